@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/RenderState.h"
+
+#include <optional>
+
+/// The few pieces of GL state that belong to no object.
+namespace fc::gl {
+
+void Apply(const RenderState& state);
+void SetViewport(const PixelRect& rect);
+
+/// Confines draws and clears to a rectangle, or to nothing in particular.
+void SetScissor(const std::optional<PixelRect>& rect);
+
+/// Clears the colour and the depth of the bound target.
+void Clear(const Color& color);
+void ClearDepth();
+
+/// Waits until everything asked for has been drawn.
+void Finish();
+
+/// Whether the main processor does the drawing, where every pixel is dear.
+bool IsSoftware();
+
+} // namespace fc::gl

@@ -1,0 +1,55 @@
+#include "engine/render/gl/GlContext.h"
+
+#include "engine/base/Error.h"
+
+#include <SDL2/SDL.h>
+
+namespace fc {
+namespace {
+
+SDL_Window* CreateHiddenWindow()
+{
+    GlContext::RequestAttributes();
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window)
+        throw Error("Cannot create an offscreen surface: {}", SDL_GetError());
+    return window;
+}
+
+} // namespace
+
+void GlContext::RequestAttributes()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+GlContext::GlContext(SDL_Window& window) : m_context(SDL_GL_CreateContext(&window), SDL_GL_DeleteContext)
+{
+    if (!m_context)
+        throw Error("OpenGL ES 3 is not available: {}", SDL_GetError());
+}
+
+OffscreenContext::Video::Video()
+{
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error("Cannot start offscreen video: {}", SDL_GetError());
+}
+
+OffscreenContext::Video::~Video()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+OffscreenContext::OffscreenContext() : m_window(CreateHiddenWindow(), SDL_DestroyWindow), m_context(*m_window)
+{
+}
+
+} // namespace fc
