@@ -1,0 +1,9 @@
+#include "mesh.glsl"
+
+#ifdef VERTEX
+void main()
+{
+    gl_Position = Project(a_position);
+    v_color = Premultiply(a_color * a_tint * u_color * vec4(Light(a_normal), 1.0));
+}
+#endif

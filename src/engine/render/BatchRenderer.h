@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/InstanceBatch.h"
+#include "engine/render/Viewpoint.h"
+#include "engine/render/WeakCache.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/render/gl/VertexArray.h"
+
+namespace fc {
+
+/// Draws instance batches, uploading meshes and compiling shaders as it meets them. Needs a GL context.
+class BatchRenderer {
+public:
+    explicit BatchRenderer(std::filesystem::path shaderFolder);
+
+    /// Draws into the bound target.
+    void Draw(DrawList batches, const Viewpoint& viewpoint, DrawStats& stats);
+
+    /// Takes a smooth-edged picture of its own, with premultiplied alpha.
+    Bitmap Capture(const DrawList& batches, const Viewpoint& viewpoint, int width, int height,
+                   const Color& background = Color(0.0f));
+
+private:
+    struct GpuMesh {
+        explicit GpuMesh(const Mesh& mesh);
+
+        GpuBuffer vertices{GpuBuffer::Kind::Vertices};
+        GpuBuffer indices{GpuBuffer::Kind::Indices};
+        GpuBuffer instances{GpuBuffer::Kind::Vertices, GpuBuffer::Usage::Stream};
+        VertexArray array;
+    };
+
+    void Apply(const Material& material, const Mat4& viewProjection);
+
+    std::filesystem::path m_shaderFolder;
+    std::map<std::string, ShaderProgram> m_shaders;
+    WeakCache<Mesh, GpuMesh> m_meshes;
+    WeakCache<DataTexture, Texture> m_textures;
+};
+
+} // namespace fc
