@@ -24,7 +24,9 @@ BatchRenderer::GpuMesh::GpuMesh(const Mesh& mesh)
                        {1, 3, offsetof(MeshVertex, normal)},
                        {2, 4, offsetof(MeshVertex, color), VertexAttribute::Type::NormalizedByte},
                        {3, 2, offsetof(MeshVertex, uv)}});
-    const auto column = [](std::size_t index) { return offsetof(Instance, transform) + index * sizeof(Vec4); };
+    const auto column = [](std::size_t index) {
+        return offsetof(Instance, transform) + index * sizeof(Vec4);
+    };
     array.SetInstances(instances, sizeof(Instance),
                        {{4, 3, column(0)},
                         {5, 3, column(1)},
@@ -38,7 +40,8 @@ BatchRenderer::BatchRenderer(std::filesystem::path shaderFolder) : m_shaderFolde
 
 void BatchRenderer::Draw(DrawList batches, const Viewpoint& viewpoint, DrawStats& stats)
 {
-    std::erase_if(batches, [](const InstanceBatch* batch) { return !batch->mesh || batch->instances.empty(); });
+    std::erase_if(batches,
+                  [](const InstanceBatch* batch) { return !batch->mesh || batch->instances.empty(); });
     std::ranges::stable_sort(batches, {}, [](const InstanceBatch* batch) { return batch->material.order; });
 
     const Mat4 viewProjection = viewpoint.projection * viewpoint.view;

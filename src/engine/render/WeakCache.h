@@ -6,10 +6,12 @@
 namespace fc {
 
 /// Keeps the graphics-side twin of shared scene data for as long as that data lives.
-template <class Source, class Twin> class WeakCache {
+template <class Source, class Twin>
+class WeakCache {
 public:
     /// `make` is called the first time a source is seen.
-    template <class Make> Twin& Get(const std::shared_ptr<const Source>& source, Make make)
+    template <class Make>
+    Twin& Get(const std::shared_ptr<const Source>& source, Make make)
     {
         if (Twin* known = Find(source))
             return *known;
