@@ -1,0 +1,9 @@
+# Programs look for their data beside bin/: assets/ is the authored folder itself, generated/ holds what
+# the build makes from it.
+set(FC_ASSETS ${CMAKE_SOURCE_DIR}/assets)
+set(FC_GENERATED ${CMAKE_BINARY_DIR}/generated)
+file(CREATE_LINK ${FC_ASSETS} ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
+file(MAKE_DIRECTORY ${FC_GENERATED})
+
+# Each kind of generated asset makes this target depend on its own.
+add_custom_target(generated_assets ALL)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/Assets.h"
+#include "engine/base/Random.h"
+#include "engine/input/TouchInput.h"
+#include "engine/mvvm/ServiceContainer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scope.h"
+
+#include <filesystem>
+
+namespace fc {
+
+struct EngineOptions {
+    /// Where the save and the player's own settings live.
+    std::filesystem::path dataDir;
+    std::uint64_t seed = 1;
+};
+
+/// One running game, without a window: a host queues input, calls `Step`, and may draw the scene.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+
+    /// Runs one frame: input, components, routines and tweens, late updates, layout.
+    void Step(double realSeconds);
+
+    const std::filesystem::path dataDir;
+    Assets assets;
+    Clock clock;
+    Random random;
+    Screen screen;
+    TouchInput input{clock};
+    Scheduler scheduler{clock};
+
+    /// Owns the routines that must outlive the window that started them.
+    Scope executor{scheduler};
+
+    /// The application's container. Services outlive the scene, so they hold nodes by `Ref`.
+    ServiceContainer services;
+    Scene scene{*this, scheduler};
+
+    /// Emitted by the host when the game goes to the background or is about to quit.
+    Signal<> suspending;
+};
+
+} // namespace fc

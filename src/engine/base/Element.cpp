@@ -1,0 +1,167 @@
+#include "engine/base/Element.h"
+
+#include "engine/base/Error.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+
+namespace fc {
+namespace {
+
+/// Counts lines while the parser's nodes are visited in the order of the file.
+class LineCounter {
+public:
+    explicit LineCounter(std::string_view text) : m_text(text) {}
+
+    int LineAt(std::ptrdiff_t offset)
+    {
+        for (; m_offset < std::min(offset, std::ssize(m_text)); ++m_offset)
+            m_line += m_text[m_offset] == '\n';
+        return m_line;
+    }
+
+private:
+    std::string_view m_text;
+    std::ptrdiff_t m_offset = 0;
+    int m_line = 1;
+};
+
+Element ToElement(const pugi::xml_node& node, const std::string& file, LineCounter& lines)
+{
+    Element element{node.name(), file, lines.LineAt(node.offset_debug())};
+    for (const pugi::xml_attribute& attribute : node.attributes())
+        element.attributes.push_back({attribute.name(), attribute.value()});
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() == pugi::node_element)
+            element.children.push_back(ToElement(child, file, lines));
+    }
+    return element;
+}
+
+template <class Number, class... Base>
+bool ParseWhole(std::string_view text, Number& value, Base... base)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseNumbers(std::string_view text, std::vector<float>& numbers)
+{
+    constexpr std::string_view kBlanks = " \t\n";
+    for (std::size_t start = text.find_first_not_of(kBlanks); start != text.npos;) {
+        const std::size_t end = text.find_first_of(kBlanks, start);
+        if (!ParseWhole(text.substr(start, end - start), numbers.emplace_back()))
+            return false;
+        start = text.find_first_not_of(kBlanks, end);
+    }
+    return true;
+}
+
+template <class Vector>
+bool ParseVector(std::string_view text, Vector& value)
+{
+    std::vector<float> numbers;
+    if (!ParseNumbers(text, numbers) || (numbers.size() != 1 && std::ssize(numbers) != Vector::length()))
+        return false;
+
+    for (int i = 0; i < Vector::length(); ++i)
+        value[i] = numbers[numbers.size() == 1 ? 0 : i];
+    return true;
+}
+
+} // namespace
+
+Element Element::Parse(std::string_view xml, const std::string& file)
+{
+    pugi::xml_document document;
+    LineCounter lines(xml);
+    if (const auto result = document.load_buffer(xml.data(), xml.size()); !result)
+        throw Error("{}:{}: {}", file, lines.LineAt(result.offset), result.description());
+    return ToElement(document.document_element(), file, lines);
+}
+
+const std::string* Element::Find(std::string_view name) const
+{
+    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+    if (found == attributes.end())
+        return nullptr;
+
+    found->wasRead = true;
+    return &found->value;
+}
+
+void Element::Set(std::string_view name, std::string value)
+{
+    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+    if (found == attributes.end())
+        attributes.push_back({std::string(name), std::move(value)});
+    else
+        found->value = std::move(value);
+}
+
+std::vector<float> Element::Numbers(std::string_view name) const
+{
+    std::vector<float> numbers;
+    if (const std::string* text = Find(name); text && !ParseNumbers(*text, numbers))
+        Fail("has a bad value for", name);
+    return numbers;
+}
+
+void Element::RejectUnread() const
+{
+    for (const Attribute& attribute : attributes) {
+        if (!attribute.wasRead)
+            Fail("has no attribute", attribute.name);
+    }
+}
+
+void Element::Fail(std::string_view problem, std::string_view name) const
+{
+    throw Error("{}:{}: <{}> {} \"{}\"", file, line, tag, problem, name);
+}
+
+bool Element::Convert(const std::string& text, bool& value)
+{
+    value = text == "true";
+    return value || text == "false";
+}
+
+bool Element::Convert(const std::string& text, int& value)
+{
+    return ParseWhole(text, value);
+}
+
+bool Element::Convert(const std::string& text, float& value)
+{
+    return ParseWhole(text, value);
+}
+
+bool Element::Convert(const std::string& text, std::string& value)
+{
+    value = text;
+    return true;
+}
+
+bool Element::Convert(const std::string& text, Vec2& value)
+{
+    return ParseVector(text, value);
+}
+
+bool Element::Convert(const std::string& text, Vec3& value)
+{
+    return ParseVector(text, value);
+}
+
+bool Element::Convert(const std::string& text, Color& value)
+{
+    std::uint32_t hex = 0;
+    if (!text.starts_with('#') || !ParseWhole(std::string_view(text).substr(1), hex, 16))
+        return false;
+
+    value = text.size() == 7 ? Rgb(hex) : Rgb(hex >> 8, static_cast<float>(hex & 0xff) / 255);
+    return text.size() == 7 || text.size() == 9;
+}
+
+} // namespace fc

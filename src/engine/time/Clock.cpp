@@ -1,0 +1,71 @@
+#include "engine/time/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+namespace fc {
+namespace {
+
+namespace chrono = std::chrono;
+
+using TickSpan = chrono::duration<Ticks, std::ratio<1, kTicksPerSecond>>;
+
+} // namespace
+
+chrono::year_month_day DateOf(Ticks time)
+{
+    return chrono::sys_days(chrono::floor<chrono::days>(TickSpan(time - kUnixEpochTicks)));
+}
+
+Ticks AddMonths(Ticks time, int months)
+{
+    const chrono::year_month_day from = DateOf(time);
+    chrono::year_month_day to = from + chrono::months(months);
+    if (!to.ok())
+        to = to.year() / to.month() / chrono::last;
+    return time + (chrono::sys_days(to) - chrono::sys_days(from)).count() * kTicksPerDay;
+}
+
+void Clock::Advance(double realSeconds)
+{
+    ++m_frame;
+    m_realDeltaTime = static_cast<float>(realSeconds);
+    m_deltaTime = std::min(m_realDeltaTime, kLongestFrame) * timeScale;
+    m_realTime += realSeconds;
+    m_time += m_deltaTime;
+}
+
+void Clock::SetCalendar(std::int64_t unixSeconds)
+{
+    m_calendarAtStart = kUnixEpochTicks + unixSeconds * kTicksPerSecond - RealTicks();
+}
+
+Ticks Clock::UtcTicks() const
+{
+    if (m_calendarAtStart)
+        return *m_calendarAtStart + RealTicks();
+
+    const auto sinceEpoch = chrono::system_clock::now().time_since_epoch();
+    return kUnixEpochTicks + chrono::duration_cast<TickSpan>(sinceEpoch).count();
+}
+
+int Clock::LocalDayOfMonth() const
+{
+    return static_cast<int>(static_cast<unsigned>(DateOf(LocalTicks()).day()));
+}
+
+Ticks Clock::ToLocal(Ticks utc)
+{
+    const std::time_t seconds = (utc - kUnixEpochTicks) / kTicksPerSecond;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return utc + local.tm_gmtoff * kTicksPerSecond;
+}
+
+Ticks Clock::RealTicks() const
+{
+    return std::llround(m_realTime * kTicksPerSecond);
+}
+
+} // namespace fc

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace fc {
+
+enum class Ease {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    OutQuart,
+    InBack,
+    OutBack,
+    OutBounce,
+    OutElastic,
+};
+
+/// The curve's value at `t`, which is clamped to 0..1. It is exactly 0 and 1 at the ends.
+float Evaluate(Ease ease, float t);
+
+} // namespace fc
