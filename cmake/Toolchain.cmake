@@ -3,7 +3,7 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -fno-math-errno)
+add_compile_options(-pthread -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -fno-math-errno)
 add_link_options(-Wl,--as-needed)
 
 option(FC_SANITIZE "Build with AddressSanitizer and UBSan" OFF)

@@ -73,7 +73,7 @@ private:
     static bool Convert(const std::string& text, Color& value);
 
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     static bool Convert(const std::string& text, Enum& value)
     {
         const auto parsed = ParseEnum<Enum>(text);

@@ -47,7 +47,10 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Intersection(const Rect& other) const
+    {
+        return {glm::max(min, other.min), glm::min(max, other.max)};
+    }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
 };
 

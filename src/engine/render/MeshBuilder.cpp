@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace fc {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 /// Corner `index` of a regular polygon, counted anticlockwise as seen from above.
 Vec3 RimPoint(const Vec2& rim, int index, int sides)

@@ -52,9 +52,8 @@ Tween Tween::Change(float seconds, Begin begin)
 
 Tween Tween::Value(float from, float to, float seconds, Setter setter)
 {
-    return Change(seconds, [=]() -> Setter {
-        return [=](float progress) { setter(glm::mix(from, to, progress)); };
-    });
+    return Change(seconds,
+                  [=]() -> Setter { return [=](float progress) { setter(glm::mix(from, to, progress)); }; });
 }
 
 Tween Tween::Move(Node& node, Vec3 to, float seconds)

@@ -44,7 +44,8 @@ public:
 
     /// A shake that dies away. `vibrato` is swings a second; `elasticity` is how far it swings back.
     static Tween PunchScale(Node& node, Vec3 strength, float seconds, int vibrato = 10, float elasticity = 1);
-    static Tween PunchRotation(Node& node, Vec3 strength, float seconds, int vibrato = 10, float elasticity = 1);
+    static Tween PunchRotation(Node& node, Vec3 strength, float seconds, int vibrato = 10,
+                               float elasticity = 1);
 
     /// These apply to all that has been described so far.
     Tween& With(Ease ease);

@@ -99,7 +99,8 @@ TEST_F(SceneTest, CameraRaysAndProjectionAgreeOnEveryScreenShape)
         const Ray ray = camera.ScreenPointToRay(point);
         EXPECT_LT(glm::distance(ray.At(ray.HitPlane(Vec3(0), kUp).value()), farRight), 1e-3);
 
-        const Vec4 clip = camera.ProjectionMatrix(canvas.x / canvas.y) * camera.ViewMatrix() * Vec4(farRight, 1);
+        const Vec4 clip =
+            camera.ProjectionMatrix(canvas.x / canvas.y) * camera.ViewMatrix() * Vec4(farRight, 1);
         EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0f) / 2.0f * canvas, point), 0.1);
     }
 }
