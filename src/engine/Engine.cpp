@@ -2,7 +2,13 @@
 
 namespace fc {
 
-Engine::Engine(const EngineOptions& options) : dataDir(options.dataDir), random(options.seed) {}
+Engine::Engine(const EngineOptions& options)
+    : dataDir(options.dataDir), random(options.seed), localization(assets, options.deviceLanguage)
+{
+    // The first observer, so that a text laid out by a later one already gets the right faces.
+    m_fontsFollowLanguage = localization.language.Observe([this](Language now) { fonts.SetLanguage(now); });
+    fonts.SetLanguage(localization.language);
+}
 
 Engine::~Engine()
 {

@@ -4,8 +4,11 @@
 #include "engine/base/Random.h"
 #include "engine/input/TouchInput.h"
 #include "engine/mvvm/ServiceContainer.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/Localization.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scope.h"
 
@@ -17,6 +20,7 @@ struct EngineOptions {
     /// Where the save and the player's own settings live.
     std::filesystem::path dataDir;
     std::uint64_t seed = 1;
+    Language deviceLanguage = DeviceLanguage();
 };
 
 /// One running game, without a window: a host queues input, calls `Step`, and may draw the scene.
@@ -33,6 +37,9 @@ public:
     Clock clock;
     Random random;
     Screen screen;
+    Localization localization;
+    FontLibrary fonts;
+    SpriteLibrary sprites{assets};
     TouchInput input{clock};
     Scheduler scheduler{clock};
 
@@ -45,6 +52,9 @@ public:
 
     /// Emitted by the host when the game goes to the background or is about to quit.
     Signal<> suspending;
+
+private:
+    Subscription m_fontsFollowLanguage;
 };
 
 } // namespace fc

@@ -35,7 +35,7 @@ protected:
             unhandled.emplace_back(text);
     });
     TempDir dataDir;
-    Engine engine{{.dataDir = dataDir.Path()}};
+    Engine engine{{.dataDir = dataDir.Path(), .deviceLanguage = Language::English}};
 };
 
 } // namespace fc

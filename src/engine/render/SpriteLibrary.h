@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <map>
+
+namespace fc {
+
+class Assets;
+
+/// Every picture the canvas can show, by name. Needs no window, and a sprite's address never changes.
+///
+/// "icons/coin" is assets/UIsprite/icons/coin.svg. The root element's `width` and `height` are its native
+/// size, and `data-slice="left top right bottom"` makes it nine-slice. "flags/PT" is a country's flag.
+class SpriteLibrary {
+public:
+    explicit SpriteLibrary(const Assets& assets) : m_assets(assets) {}
+
+    bool Has(std::string_view name) const;
+    /// Throws an `Error` that names a missing or malformed sprite.
+    const Sprite& Get(std::string_view name);
+
+    /// Names a picture that a camera draws; its native size is the texture's. Adding a name again points
+    /// the same sprite at the new texture.
+    const Sprite& Add(const std::string& name, std::shared_ptr<const RenderTexture> texture);
+
+private:
+    Sprite Load(std::string_view name) const;
+
+    const Assets& m_assets;
+    std::map<std::string, Sprite, std::less<>> m_sprites;
+};
+
+} // namespace fc

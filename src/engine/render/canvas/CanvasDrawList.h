@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/render/gl/VertexArray.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace fc {
+
+struct CanvasVertex {
+    /// In pixels of the viewport.
+    Vec2 position;
+    Vec2 uv;
+    /// Premultiplied.
+    Rgba8 color;
+    /// Its meaning is the shader's.
+    Vec2 shading;
+};
+
+/// The triangles of one frame of the canvas, gathered into as few draws as their overlapping allows.
+class CanvasDrawList {
+public:
+    enum class Shader { Image, Text };
+
+    /// What triangles must have in common to be drawn together.
+    struct State {
+        Shader shader = Shader::Image;
+        const Texture* texture = nullptr;
+        /// In pixels of the viewport.
+        PixelRect clip;
+
+        bool operator==(const State&) const = default;
+    };
+
+    explicit CanvasDrawList(const std::filesystem::path& shaderFolder);
+
+    /// Three vertices a triangle. They appear over everything added before.
+    void Add(const State& state, std::span<const CanvasVertex> triangles);
+    /// Draws everything into the bound target and empties the list.
+    void Flush(const PixelRect& viewport, DrawStats& stats);
+
+private:
+    struct Bounds {
+        Vec2 min;
+        Vec2 max;
+
+        bool Overlaps(const Bounds& other) const;
+    };
+
+    struct Batch {
+        State state;
+        std::vector<CanvasVertex> vertices;
+        std::vector<Bounds> covered;
+    };
+
+    Batch& BatchFor(const State& state, const Bounds& bounds);
+
+    std::array<ShaderProgram, 2> m_shaders;
+    GpuBuffer m_buffer{GpuBuffer::Kind::Vertices, GpuBuffer::Usage::Stream};
+    VertexArray m_vertexArray;
+    /// Those past `m_batchCount` are kept for their memory.
+    std::vector<Batch> m_batches;
+    std::size_t m_batchCount = 0;
+    std::vector<CanvasVertex> m_upload;
+};
+
+} // namespace fc

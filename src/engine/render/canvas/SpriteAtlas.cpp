@@ -1,0 +1,89 @@
+#include "engine/render/canvas/SpriteAtlas.h"
+
+#include <stb/stb_image_resize.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace fc {
+namespace {
+
+constexpr std::size_t kTexelBudget = 8 << 20;
+
+// In texels to a pixel. Some to spare keep a picture crisp when it lies between pixels; with too many,
+// filtering skips texels and edges turn ragged.
+constexpr float kFewestTexels = 0.95f;
+constexpr float kIdealTexels = 1.4f;
+constexpr float kMostTexels = 2.2f;
+
+Bitmap Shrink(const Bitmap& source, float factor)
+{
+    const auto scaled = [factor](int length) {
+        return std::max(1, static_cast<int>(std::ceil(static_cast<float>(length) * factor)));
+    };
+    Bitmap result(scaled(source.width), scaled(source.height));
+    stbir_resize_uint8_generic(&source.pixels.front().r, source.width, source.height, 0,
+                               &result.pixels.front().r, result.width, result.height, 0, sizeof(Rgba8),
+                               STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX,
+                               STBIR_COLORSPACE_LINEAR, nullptr);
+    return result;
+}
+
+} // namespace
+
+TextureRegion SpriteAtlas::Find(const Sprite& sprite, float density)
+{
+    std::vector<Copy>& copies = m_copies[&sprite];
+    for (const Copy& copy : copies) {
+        if (density >= copy.minDensity && density <= copy.maxDensity)
+            return copy.region;
+    }
+    return copies.emplace_back(Load(sprite, density)).region;
+}
+
+TextureRegion SpriteAtlas::White()
+{
+    if (!m_white.texture)
+        m_white = Add(Bitmap(1, 1, {255, 255, 255, 255}));
+    return m_white;
+}
+
+void SpriteAtlas::Trim()
+{
+    if (m_workingSet == 0)
+        m_workingSet = m_atlas.TexelCount();
+    // On a huge display one screen alone may be over the budget, and must not be reloaded every frame.
+    if (m_atlas.TexelCount() <= std::max(kTexelBudget, 2 * m_workingSet))
+        return;
+    m_copies.clear();
+    m_white = {};
+    m_atlas.Clear();
+    m_workingSet = 0;
+}
+
+SpriteAtlas::Copy SpriteAtlas::Load(const Sprite& sprite, float density)
+{
+    Bitmap picture = Bitmap::LoadPng(sprite.picture);
+    picture.PremultiplyAlpha();
+    const float available = static_cast<float>(picture.width) / sprite.size.x;
+    const float wanted = density * kIdealTexels;
+    if (wanted >= available)
+        return {available / kMostTexels, std::numeric_limits<float>::infinity(), Add(picture)};
+    return {wanted / kMostTexels, wanted / kFewestTexels, Add(Shrink(picture, wanted / available))};
+}
+
+TextureRegion SpriteAtlas::Add(const Bitmap& picture)
+{
+    // The edge is repeated all round, so that filtering never reaches a neighbour and tiles meet cleanly.
+    Bitmap framed(picture.width + 2, picture.height + 2);
+    for (int y = 0; y < framed.height; ++y) {
+        const Rgba8* row = &picture.At(0, std::clamp(picture.height - y, 0, picture.height - 1));
+        framed.At(0, y) = row[0];
+        std::copy_n(row, picture.width, &framed.At(1, y));
+        framed.At(framed.width - 1, y) = row[picture.width - 1];
+    }
+    return m_atlas.Add(framed.width, framed.height, 1, framed.pixels.data());
+}
+
+} // namespace fc
