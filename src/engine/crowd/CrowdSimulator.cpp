@@ -1,9 +1,8 @@
 #include "engine/crowd/CrowdSimulator.h"
 
-#include "engine/crowd/VelocityObstacle.h"
-
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace fc {
 namespace {
@@ -12,12 +11,16 @@ namespace {
 constexpr unsigned kStepsPerSearch = 4;
 /// How far beyond its own edge an agent notices the centres of others.
 constexpr float kSight = 3.0f;
-/// A full list is searched again this much beyond its farthest member.
-constexpr float kReachMargin = 1.15f;
+/// After a search that filled the list, the next looks only this much beyond its farthest member.
+constexpr float kReachMargin = 0.25f;
 /// Even an agent that has arrived looks this many seconds ahead.
 constexpr float kShortestHorizon = 0.25f;
-/// Overlapping agents part over this many seconds, rather than in one jump.
-constexpr float kPartingTime = 0.1f;
+/// Agents take about this many seconds to follow a change of mind, which keeps a crowd from trembling.
+constexpr float kResponseTime = 0.1f;
+/// The tangent of the angle by which an agent that is held up turns aside.
+constexpr float kSidestep = 1.5f;
+/// It turns aside fully once this part of its speed goes sideways.
+constexpr float kSidestepCommitment = 0.1f;
 constexpr float kTiny = 1e-4f;
 
 Vec2 OnPlane(Vec3 position)
@@ -31,6 +34,16 @@ Vec2 PartingDirection(int agent, int other)
     constexpr float kGoldenAngle = 2.399963f;
     const float angle = kGoldenAngle * static_cast<float>(agent + other);
     return Vec2(std::cos(angle), std::sin(angle)) * (agent < other ? 1.0f : -1.0f);
+}
+
+/// Turns a heading further to the side the agent already slides to, the more it is held up: this is what makes
+/// rear ranks flow around a front. `progress` is its velocity as a part of the speed it wants.
+Vec2 Sidestep(Vec2 heading, Vec2 progress)
+{
+    const Vec2 left(-heading.y, heading.x);
+    const float heldUp = std::clamp(1.0f - glm::dot(progress, heading), 0.0f, 1.0f);
+    const float side = std::clamp(glm::dot(progress, left) / kSidestepCommitment, -1.0f, 1.0f);
+    return glm::normalize(heading + left * (heldUp * side * kSidestep));
 }
 
 } // namespace
@@ -63,12 +76,9 @@ Vec3 CrowdSimulator::GetPosition(int agent) const
 
 void CrowdSimulator::SetPosition(int agent, Vec3 position)
 {
-    Body& body = m_bodies[agent];
-    Steering& steering = m_steering[agent];
-    body.position = steering.calculatedPoint = OnPlane(position);
-    body.velocity = steering.calculatedVelocity = Vec2(0.0f);
-    steering.elevation = position.y;
-    m_neighbours[agent].reach = 0.0f;
+    m_bodies[agent].position = OnPlane(position);
+    m_steering[agent].elevation = position.y;
+    Halt(agent);
 }
 
 void CrowdSimulator::SetTarget(int agent, Vec3 point, float desiredSpeed, float maxSpeed)
@@ -106,7 +116,7 @@ void CrowdSimulator::Step(float deltaTime)
     if (deltaTime <= 0.0f)
         return;
 
-    FillGrid();
+    TakeStock();
     for (int agent = 0; agent < AgentCount(); ++agent) {
         if (!m_steering[agent].hasTarget)
             continue;
@@ -123,18 +133,25 @@ void CrowdSimulator::Step(float deltaTime)
     ++m_stepCount;
 }
 
-void CrowdSimulator::FillGrid()
+/// Notes where everyone is, and who stands his ground.
+void CrowdSimulator::TakeStock()
 {
     m_grid.Clear();
     for (int agent = 0; agent < AgentCount(); ++agent) {
-        Body& body = m_bodies[agent];
-        m_grid.Add({body.position, body.layer, agent});
-        if (m_steering[agent].hasTarget)
-            continue;
-        body.maxSpeed = 0.0f;
-        SetPosition(agent, GetPosition(agent));
+        m_grid.Add({m_bodies[agent].position, m_bodies[agent].layer, agent});
+        if (!m_steering[agent].hasTarget) {
+            m_bodies[agent].maxSpeed = 0.0f;
+            Halt(agent);
+        }
     }
     m_grid.Sort();
+}
+
+void CrowdSimulator::Halt(int agent)
+{
+    m_bodies[agent].velocity = m_steering[agent].calculatedVelocity = Vec2(0.0f);
+    m_steering[agent].calculatedPoint = m_bodies[agent].position;
+    m_neighbours[agent].reach = 0.0f;
 }
 
 void CrowdSimulator::FindNeighbours(int agent)
@@ -166,7 +183,7 @@ void CrowdSimulator::FindNeighbours(int agent)
             bound = distances[count - 1];
     });
     found.count = count;
-    found.reach = std::min(sight, std::sqrt(bound) * kReachMargin + body.radius * 0.25f + kTiny);
+    found.reach = std::min(sight, std::sqrt(bound) + kReachMargin);
 }
 
 void CrowdSimulator::Steer(int agent, float deltaTime)
@@ -177,43 +194,35 @@ void CrowdSimulator::Steer(int agent, float deltaTime)
     const Vec2 way = steering.target - body.position;
     const float distance = glm::length(way);
     const float speed = std::min(steering.desiredSpeed, distance / deltaTime);
-    const Vec2 preferred = distance > kTiny ? way * (speed / distance) : Vec2(0.0f);
+    const bool isGoing = distance > kTiny && speed > kTiny;
+    const Vec2 wish = isGoing ? Sidestep(way / distance, body.velocity / speed) * speed : Vec2(0.0f);
+    const Vec2 preferred = glm::mix(body.velocity, wish, std::min(1.0f, deltaTime / kResponseTime));
 
     // What lies beyond the goal is no obstacle: a soldier walks up to his foe instead of around him.
-    const float arrival = speed > kTiny ? distance / speed : 0.0f;
-    const float horizon = std::max({std::min(steering.timeHorizon, arrival), kShortestHorizon, deltaTime});
-    const float partingTime = std::max(kPartingTime, deltaTime);
+    const float arrival = std::max(isGoing ? distance / speed : 0.0f, deltaTime);
+    const float horizon = std::max(std::min(steering.timeHorizon, arrival), kShortestHorizon);
 
-    std::array<HalfPlane, kMaxNeighbours> planes;
-    std::size_t count = 0;
+    MeetNeighbours(agent);
+    steering.calculatedVelocity = m_solver.Solve({body.velocity, body.maxSpeed, horizon}, preferred, deltaTime);
+    steering.calculatedPoint = body.position + steering.calculatedVelocity * arrival;
+}
+
+void CrowdSimulator::MeetNeighbours(int agent)
+{
+    const Body body = m_bodies[agent];
     const Neighbours& neighbours = m_neighbours[agent];
-    for (int i = 0; i < neighbours.count; ++i) {
-        const Body& other = m_bodies[neighbours.agents[i]];
+    m_solver.Clear();
+    for (const int index : std::span(neighbours.agents).first(neighbours.count)) {
+        const Body& other = m_bodies[index];
         if (!(other.layer & body.collidesWith))
             continue;
 
-        const Vec2 towards = other.position - body.position;
-        const Vec2 closing = body.velocity - other.velocity;
-        const float contact = body.radius + other.radius;
-        HalfPlane change;
-        if (glm::dot(towards, towards) > contact * contact) {
-            change = EscapeCone(towards, closing, contact, 1.0f / horizon);
-        } else {
-            const float apart = glm::length(towards);
-            const Vec2 away =
-                apart > kTiny ? -towards / apart : PartingDirection(agent, neighbours.agents[i]);
-            change = {away, (contact - apart) / partingTime - glm::dot(away, closing)};
-        }
-        const float otherSpeed = other.collidesWith & body.layer ? other.maxSpeed : 0.0f;
-        const float share = body.maxSpeed / (body.maxSpeed + otherSpeed + kTiny);
-        planes[count++] = {
-            change.normal,
-            std::min(glm::dot(change.normal, body.velocity) + change.offset * share, body.maxSpeed * 0.99f)};
+        Vec2 towards = other.position - body.position;
+        if (glm::dot(towards, towards) < kTiny * kTiny)
+            towards = PartingDirection(agent, index) * kTiny;
+        const float yieldSpeed = other.collidesWith & body.layer ? other.maxSpeed : 0.0f;
+        m_solver.Add({towards, other.velocity, body.radius + other.radius, yieldSpeed});
     }
-
-    const Vec2 velocity = NearestAllowedVelocity({planes.data(), count}, preferred, body.maxSpeed);
-    steering.calculatedVelocity = velocity;
-    steering.calculatedPoint = body.position + velocity * std::max(arrival, deltaTime);
 }
 
 } // namespace fc

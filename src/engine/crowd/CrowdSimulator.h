@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/crowd/NeighbourGrid.h"
+#include "engine/crowd/VelocitySolver.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +31,7 @@ struct AgentSettings {
 /// (stunned, dead) stands its ground, and the others walk around it.
 class CrowdSimulator {
 public:
-    static constexpr int kMaxNeighbours = 12;
+    static constexpr int kMaxNeighbours = VelocitySolver::kCapacity;
 
     /// Returns the agent's index. They count up from 0, and hold until ClearAgents.
     int AddAgent(const AgentSettings& settings);
@@ -92,14 +93,17 @@ private:
         float reach = 0.0f;
     };
 
-    void FillGrid();
+    void TakeStock();
+    void Halt(int agent);
     void FindNeighbours(int agent);
     void Steer(int agent, float deltaTime);
+    void MeetNeighbours(int agent);
 
     std::vector<Body> m_bodies;
     std::vector<Steering> m_steering;
     std::vector<Neighbours> m_neighbours;
     NeighbourGrid m_grid;
+    VelocitySolver m_solver;
     unsigned m_stepCount = 0;
 };
 

@@ -1,0 +1,22 @@
+#include "Measurement.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Measures Fennowcrag. Each measurement ends with one line of key=value pairs.", "bench");
+    app.require_subcommand(1);
+    for (const fc::Measurement* measurement : fc::Measurement::All())
+        measurement->declare(*app.add_subcommand(measurement->name, measurement->description));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
