@@ -15,7 +15,8 @@ std::size_t fc::AllocationCount()
     return allocationCount;
 }
 
-// The sanitizers bring their own allocator, and object to one that is half replaced. Nothing is counted there.
+// The sanitizers bring their own allocator, and object to one that is half replaced. Nothing is counted
+// there.
 #ifndef __SANITIZE_ADDRESS__
 
 // The array and nothrow forms go through these.

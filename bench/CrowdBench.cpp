@@ -32,7 +32,8 @@ void AddBlock(std::vector<Marcher>& marchers, int count, Vec3 heading)
 {
     const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
     for (int i = 0; i < count; ++i) {
-        const float across = (static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2) * kSpacing;
+        const float across =
+            (static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2) * kSpacing;
         const float back = kGapBetweenFronts / 2 + static_cast<float>(i / columns) * kSpacing;
         marchers.push_back({Vec3(across, 0.0f, 0.0f) - heading * back, heading});
     }
@@ -56,7 +57,10 @@ void MarchBlocksThroughEachOther(int agents)
 
     CrowdSimulator crowd;
     for (const Marcher& marcher : marchers)
-        crowd.AddAgent({.position = marcher.start, .radius = kRadius, .agentTimeHorizon = kTimeHorizon, .maxNeighbours = kNeighbours});
+        crowd.AddAgent({.position = marcher.start,
+                        .radius = kRadius,
+                        .agentTimeHorizon = kTimeHorizon,
+                        .maxNeighbours = kNeighbours});
 
     std::vector<Vec3> positions(agents);
     FrameCosts costs;
@@ -73,15 +77,17 @@ void MarchBlocksThroughEachOther(int agents)
     double advance = 0.0;
     for (int i = 0; i < agents; ++i)
         advance += glm::dot(positions[i] - marchers[i].start, marchers[i].heading);
-    fmt::print("median_ms={:.3f} p99_ms={:.3f} mean_advance={:.2f} min_distance={:.3f}\n", costs.milliseconds.Median(),
-               costs.milliseconds.P99(), advance / agents, MinDistance(positions));
+    fmt::print("median_ms={:.3f} p99_ms={:.3f} mean_advance={:.2f} min_distance={:.3f}\n",
+               costs.milliseconds.Median(), costs.milliseconds.P99(), advance / agents,
+               MinDistance(positions));
 }
 
-const Measurement kCrowd("crowd", "Two square blocks of agents march through each other", [](CLI::App& command) {
-    CLI::Option* agents = command.add_option("N", "Agents in both blocks together");
-    agents->required()->check(CLI::Range(2, 1'000'000));
-    command.callback([agents] { MarchBlocksThroughEachOther(agents->as<int>()); });
-});
+const Measurement kCrowd("crowd", "Two square blocks of agents march through each other",
+                         [](CLI::App& command) {
+                             CLI::Option* agents = command.add_option("N", "Agents in both blocks together");
+                             agents->required()->check(CLI::Range(2, 1'000'000));
+                             command.callback([agents] { MarchBlocksThroughEachOther(agents->as<int>()); });
+                         });
 
 } // namespace
 } // namespace fc

@@ -17,10 +17,11 @@ constexpr float kReachMargin = 0.25f;
 constexpr float kShortestHorizon = 0.25f;
 /// Agents take about this many seconds to follow a change of mind, which keeps a crowd from trembling.
 constexpr float kResponseTime = 0.1f;
-/// The tangent of the angle by which an agent that is held up turns aside.
-constexpr float kSidestep = 1.5f;
-/// It turns aside fully once this part of its speed goes sideways.
-constexpr float kSidestepCommitment = 0.1f;
+/// The tangent of the angle by which an agent that is held up turns aside. Below 30 degrees it could not
+/// leave the notch between two others; much above, a front spreads wider than the screen.
+constexpr float kSidestep = 0.7f;
+/// It takes a side once this part of its speed goes that way.
+constexpr float kNoticeableSlide = 0.1f;
 constexpr float kTiny = 1e-4f;
 
 Vec2 OnPlane(Vec3 position)
@@ -28,21 +29,27 @@ Vec2 OnPlane(Vec3 position)
     return {position.x, position.z};
 }
 
-/// A direction for two agents on one spot to part along: opposite for the two, and different for each pair.
-Vec2 PartingDirection(int agent, int other)
+Vec2 LeftOf(Vec2 direction)
 {
-    constexpr float kGoldenAngle = 2.399963f;
-    const float angle = kGoldenAngle * static_cast<float>(agent + other);
-    return Vec2(std::cos(angle), std::sin(angle)) * (agent < other ? 1.0f : -1.0f);
+    return {-direction.y, direction.x};
 }
 
-/// Turns a heading further to the side the agent already slides to, the more it is held up: this is what makes
-/// rear ranks flow around a front. `progress` is its velocity as a part of the speed it wants.
-Vec2 Sidestep(Vec2 heading, Vec2 progress)
+/// Agents on one spot act as if they stood on a tiny circle around it, so that each has a way out.
+Vec2 PlaceOnSpot(int agent)
 {
-    const Vec2 left(-heading.y, heading.x);
+    constexpr float kGoldenAngle = 2.399963f;
+    const float angle = kGoldenAngle * static_cast<float>(agent);
+    return Vec2(std::cos(angle), std::sin(angle)) * kTiny;
+}
+
+/// Turns a heading aside, the more the agent is held up: this is what makes rear ranks flow around a front.
+/// `progress` is its velocity as a part of the speed it wants. `side` follows the way it already slides.
+Vec2 Sidestep(Vec2 heading, Vec2 progress, float& side)
+{
+    const Vec2 left = LeftOf(heading);
+    if (const float slide = glm::dot(progress, left); std::abs(slide) > kNoticeableSlide)
+        side = std::copysign(1.0f, slide);
     const float heldUp = std::clamp(1.0f - glm::dot(progress, heading), 0.0f, 1.0f);
-    const float side = std::clamp(glm::dot(progress, left) / kSidestepCommitment, -1.0f, 1.0f);
     return glm::normalize(heading + left * (heldUp * side * kSidestep));
 }
 
@@ -195,7 +202,8 @@ void CrowdSimulator::Steer(int agent, float deltaTime)
     const float distance = glm::length(way);
     const float speed = std::min(steering.desiredSpeed, distance / deltaTime);
     const bool isGoing = distance > kTiny && speed > kTiny;
-    const Vec2 wish = isGoing ? Sidestep(way / distance, body.velocity / speed) * speed : Vec2(0.0f);
+    const Vec2 wish =
+        isGoing ? Sidestep(way / distance, body.velocity / speed, steering.side) * speed : Vec2(0.0f);
     const Vec2 preferred = glm::mix(body.velocity, wish, std::min(1.0f, deltaTime / kResponseTime));
 
     // What lies beyond the goal is no obstacle: a soldier walks up to his foe instead of around him.
@@ -203,8 +211,15 @@ void CrowdSimulator::Steer(int agent, float deltaTime)
     const float horizon = std::max(std::min(steering.timeHorizon, arrival), kShortestHorizon);
 
     MeetNeighbours(agent);
-    steering.calculatedVelocity = m_solver.Solve({body.velocity, body.maxSpeed, horizon}, preferred, deltaTime);
+    steering.calculatedVelocity =
+        m_solver.Solve({body.velocity, body.maxSpeed, horizon}, preferred, deltaTime);
     steering.calculatedPoint = body.position + steering.calculatedVelocity * arrival;
+
+    const Vec2 deflection = steering.calculatedVelocity - preferred;
+    if (glm::dot(deflection, deflection) < kTiny * kTiny)
+        steering.side = 0.0f;
+    else if (steering.side == 0.0f)
+        steering.side = glm::dot(deflection, LeftOf(way)) > 0.0f ? 1.0f : -1.0f;
 }
 
 void CrowdSimulator::MeetNeighbours(int agent)
@@ -219,7 +234,7 @@ void CrowdSimulator::MeetNeighbours(int agent)
 
         Vec2 towards = other.position - body.position;
         if (glm::dot(towards, towards) < kTiny * kTiny)
-            towards = PartingDirection(agent, index) * kTiny;
+            towards = PlaceOnSpot(index) - PlaceOnSpot(agent);
         const float yieldSpeed = other.collidesWith & body.layer ? other.maxSpeed : 0.0f;
         m_solver.Add({towards, other.velocity, body.radius + other.radius, yieldSpeed});
     }

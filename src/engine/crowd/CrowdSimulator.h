@@ -80,6 +80,8 @@ private:
         float desiredSpeed = 0.0f;
         float timeHorizon = 0.0f;
         float elevation = 0.0f;
+        /// The way it goes around what holds it up: 1 left, -1 right, 0 while nothing does.
+        float side = 0.0f;
         bool hasTarget = false;
         Vec2 calculatedPoint{0.0f};
         Vec2 calculatedVelocity{0.0f};

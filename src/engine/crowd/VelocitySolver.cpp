@@ -29,8 +29,8 @@ inline HalfPlane Either(bool first, HalfPlane a, HalfPlane b)
     return {{first ? a.normal.x : b.normal.x, first ? a.normal.y : b.normal.y}, first ? a.offset : b.offset};
 }
 
-/// The changes of `closing`, our velocity less the other's, after which two discs that are apart stay apart for
-/// 1 / `inverseHorizon` seconds.
+/// The changes of `closing`, our velocity less the other's, after which two discs that are apart stay apart
+/// for 1 / `inverseHorizon` seconds.
 ///
 /// The closing velocities that collide form a cone around `towards`, its tip rounded off by the horizon. The
 /// answer is the outside of the cone's tangent at the point nearest to `closing`.
@@ -80,9 +80,11 @@ void VelocitySolver::FindLimits(Agent agent, float deltaTime)
         const float share = agent.maxSpeed / (agent.maxSpeed + m_yieldSpeed[i] + kTiny);
 
         const HalfPlane parting{away, (contact - apart) / kPartingTime - glm::dot(away, closing)};
-        const HalfPlane change = Either(apart > contact, EscapeCone(towards, closing, contact, inverseHorizon), parting);
+        const HalfPlane change =
+            Either(apart > contact, EscapeCone(towards, closing, contact, inverseHorizon), parting);
         m_courtesies.normal.Set(i, change.normal);
-        m_courtesies.offset[i] = glm::min(glm::dot(change.normal, agent.velocity) + change.offset * share, greatestEffort);
+        m_courtesies.offset[i] =
+            glm::min(glm::dot(change.normal, agent.velocity) + change.offset * share, greatestEffort);
 
         // The two split the speed at which they may close. One who follows the other gets more of it.
         const float room = glm::max(apart - contact * kTightestSqueeze, 0.0f) * inverseGuardTime;

@@ -61,7 +61,8 @@ void ExpectBruteForceAnswers(Field& field, bool local, Vec3 from, Vec3 to, float
     const Vec3 line = Vec3(to.x, 0, to.z) - ground;
 
     const std::vector<int> fromGround = field.NearestFirst(local, ground);
-    EXPECT_EQ(field.query.ClosestPoint(local, from), fromGround.empty() ? KDQuery::kNone : fromGround.front());
+    EXPECT_EQ(field.query.ClosestPoint(local, from),
+              fromGround.empty() ? KDQuery::kNone : fromGround.front());
     const int far = field.query.FarestPoint(local, from);
     EXPECT_TRUE(fromGround.empty() ? far == KDQuery::kNone : std::ranges::count(fromGround, far) == 1);
 
@@ -71,19 +72,23 @@ void ExpectBruteForceAnswers(Field& field, bool local, Vec3 from, Vec3 to, float
     EXPECT_EQ(field.query.KNearest(local, from, 5), nearest);
 
     const auto isInCircle = [&](Vec3 point) { return glm::distance(point, ground) <= radius; };
-    EXPECT_THAT(field.query.Radius(local, from, radius), UnorderedElementsAreArray(field.Living(local, isInCircle)));
+    EXPECT_THAT(field.query.Radius(local, from, radius),
+                UnorderedElementsAreArray(field.Living(local, isInCircle)));
 
     const auto isOnLine = [&](Vec3 point) {
         return glm::length(glm::cross(point - ground, glm::normalize(line))) <= radius &&
                glm::distance(point, ground) <= glm::length(line) + radius;
     };
-    EXPECT_THAT(field.query.LineCheck(local, from, to, radius), UnorderedElementsAreArray(field.Living(local, isOnLine)));
+    EXPECT_THAT(field.query.LineCheck(local, from, to, radius),
+                UnorderedElementsAreArray(field.Living(local, isOnLine)));
 }
 
 TEST(KDQuery, AgreesWithBruteForceOnRandomFields)
 {
     std::mt19937 random(7);
-    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution(low, high)(random);
+    };
     const auto anywhere = [&] { return Vec3{between(-15, 15), between(0, 2), between(-40, 40)}; };
 
     Field field;
@@ -93,7 +98,8 @@ TEST(KDQuery, AgreesWithBruteForceOnRandomFields)
         for (int frame = 0; frame < 20; ++frame) {
             // Mixed up in some frames, two armies apart in the others.
             for (std::size_t i = 0; i < count; ++i)
-                field.points[i] = frame % 2 ? anywhere() : anywhere() * 0.3f + Vec3(0, 0, field.units[i]->local ? -25 : 25);
+                field.points[i] =
+                    frame % 2 ? anywhere() : anywhere() * 0.3f + Vec3(0, 0, field.units[i]->local ? -25 : 25);
             field.tree.Rebuild();
             for (const bool local : {kMine, kEnemy}) {
                 const Vec3 from = anywhere();

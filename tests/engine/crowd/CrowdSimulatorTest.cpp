@@ -19,8 +19,11 @@ struct Field {
     {
         goals.push_back(to);
         idle.push_back(false);
-        return crowd.AddAgent(
-            {.position = from, .radius = kRadius, .layer = layer, .collidesWith = collidesWith, .agentTimeHorizon = 10});
+        return crowd.AddAgent({.position = from,
+                               .radius = kRadius,
+                               .layer = layer,
+                               .collidesWith = collidesWith,
+                               .agentTimeHorizon = 10});
     }
 
     void Run(float seconds, float deltaTime = 1.0f / 30)
@@ -81,9 +84,10 @@ TEST(CrowdSimulator, BlocksMeetingExactlyHeadOnPassWithoutWalkingIntoEachOther)
         for (const float side : {-1.0f, 1.0f})
             for (int row = 0; row < 3; ++row)
                 for (int column = 0; column < 4; ++column)
-                    field.Add(Vec3(column * 1.2f, 0, side * (4 + row * 1.2f)), Vec3(column * 1.2f, 0, -side * 100));
+                    field.Add(Vec3(column * 1.2f, 0, side * (4 + row * 1.2f)),
+                              Vec3(column * 1.2f, 0, -side * 100));
 
-        field.Run(12, deltaTime);
+        field.Run(20, deltaTime);
 
         EXPECT_GE(field.closestEver, kSqueezed) << deltaTime;
         for (int i = 0; i < field.crowd.AgentCount(); ++i)
