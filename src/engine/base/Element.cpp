@@ -1,11 +1,14 @@
 #include "engine/base/Element.h"
 
+#include "engine/base/Assets.h"
 #include "engine/base/Error.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <sstream>
 
 namespace fc {
 namespace {
@@ -82,6 +85,11 @@ Element Element::Parse(std::string_view xml, const std::string& file)
     return ToElement(document.document_element(), file, lines);
 }
 
+Element Element::Load(const Assets& assets, const std::string& resource)
+{
+    return Parse(assets.Read(resource), resource);
+}
+
 const std::string* Element::Find(std::string_view name) const
 {
     const auto found = std::ranges::find(attributes, name, &Attribute::name);
@@ -107,6 +115,27 @@ std::vector<float> Element::Numbers(std::string_view name) const
     if (const std::string* text = Find(name); text && !ParseNumbers(*text, numbers))
         Fail("has a bad value for", name);
     return numbers;
+}
+
+std::vector<Vec2> Element::Points(std::string_view name) const
+{
+    const std::vector<float> numbers = Numbers(name);
+    if (numbers.size() < 4 || numbers.size() % 2 != 0)
+        Fail("needs pairs of numbers for", name);
+
+    std::vector<Vec2> points;
+    for (std::size_t i = 0; i < numbers.size(); i += 2)
+        points.emplace_back(numbers[i], numbers[i + 1]);
+    return points;
+}
+
+std::vector<std::string> Element::Words(std::string_view name) const
+{
+    std::istringstream text(Get<std::string>(name));
+    const std::vector<std::string> words(std::istream_iterator<std::string>(text), {});
+    if (words.empty())
+        Fail("has a bad value for", name);
+    return words;
 }
 
 void Element::RejectUnread() const

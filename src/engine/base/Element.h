@@ -10,6 +10,8 @@
 
 namespace fc {
 
+class Assets;
+
 /// An element of an authored XML file. It knows where it was written, and so does every error about it.
 ///
 /// Attributes read as bool, int, float, std::string, an enumeration (by name), Vec2 and Vec3 (numbers with
@@ -24,6 +26,7 @@ public:
 
     /// The root element of `xml`; `file` is what errors call it.
     static Element Parse(std::string_view xml, const std::string& file);
+    static Element Load(const Assets& assets, const std::string& resource);
 
     const std::string* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
@@ -51,6 +54,21 @@ public:
     /// The blank-separated numbers of an attribute; none when it is absent.
     std::vector<float> Numbers(std::string_view name) const;
 
+    /// The blank-separated values of an attribute that has at least one.
+    template <class T>
+    std::vector<T> List(std::string_view name) const
+    {
+        std::vector<T> values;
+        for (const std::string& word : Words(name)) {
+            if (!Convert(word, values.emplace_back()))
+                Fail("has a bad value for", name);
+        }
+        return values;
+    }
+
+    /// The numbers of an attribute two by two; it must have at least two pairs.
+    std::vector<Vec2> Points(std::string_view name) const;
+
     /// Fails on an attribute that nothing has asked for, which is nearly always a misspelling.
     void RejectUnread() const;
 
@@ -64,6 +82,8 @@ public:
     std::vector<Element> children;
 
 private:
+    std::vector<std::string> Words(std::string_view name) const;
+
     static bool Convert(const std::string& text, bool& value);
     static bool Convert(const std::string& text, int& value);
     static bool Convert(const std::string& text, float& value);

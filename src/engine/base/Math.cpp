@@ -31,6 +31,15 @@ Quat LookRotation(Vec3 direction)
     return FromEuler(glm::degrees(Vec3{pitch, yaw, 0}));
 }
 
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale)
+{
+    Mat4 matrix = rotation == kNoRotation ? Mat4(1) : glm::mat4_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis)
+        matrix[axis] *= scale[axis];
+    matrix[3] = Vec4(position, 1);
+    return matrix;
+}
+
 std::optional<float> Ray::HitPlane(Vec3 point, Vec3 normal) const
 {
     const float approach = glm::dot(direction, normal);

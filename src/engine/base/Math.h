@@ -40,6 +40,19 @@ Vec3 ToEuler(Quat rotation);
 /// The upright rotation whose forward axis is `direction`; none for a zero direction.
 Quat LookRotation(Vec3 direction);
 
+/// Scales, then rotates, then moves.
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
+
+/// The value at `t`, from 0 to 1, of keys that are spread evenly over that range.
+template <class Keys>
+auto SampleEvenly(const Keys& keys, float t)
+{
+    const std::size_t last = keys.size() - 1;
+    const float place = glm::clamp(t, 0.0f, 1.0f) * static_cast<float>(last);
+    const auto before = static_cast<std::size_t>(place);
+    return glm::mix(keys[before], keys[glm::min(before + 1, last)], place - static_cast<float>(before));
+}
+
 struct Rect {
     Vec2 min{0};
     Vec2 max{0};

@@ -6,11 +6,6 @@
 #include <algorithm>
 
 namespace fc {
-namespace {
-
-constexpr int kCaptureSamples = 4;
-
-} // namespace
 
 BatchRenderer::GpuMesh::GpuMesh(const Mesh& mesh)
 {
@@ -36,7 +31,7 @@ BatchRenderer::GpuMesh::GpuMesh(const Mesh& mesh)
                         {9, 4, offsetof(Instance, params)}});
 }
 
-BatchRenderer::BatchRenderer(std::filesystem::path shaderFolder) : m_shaderFolder(std::move(shaderFolder)) {}
+BatchRenderer::BatchRenderer(const Assets& assets) : m_assets(assets) {}
 
 void BatchRenderer::Draw(DrawList batches, const Viewpoint& viewpoint, DrawStats& stats)
 {
@@ -60,7 +55,7 @@ void BatchRenderer::Draw(DrawList batches, const Viewpoint& viewpoint, DrawStats
 Bitmap BatchRenderer::Capture(const DrawList& batches, const Viewpoint& viewpoint, int width, int height,
                               const Color& background)
 {
-    Framebuffer target(width, height, kCaptureSamples);
+    Framebuffer target(width, height, Framebuffer::kSmooth);
     target.Bind();
     gl::SetScissor(std::nullopt);
     gl::Clear(background);
@@ -74,7 +69,8 @@ void BatchRenderer::Apply(const Material& material, const Mat4& viewProjection)
 {
     auto found = m_shaders.find(material.shader);
     if (found == m_shaders.end())
-        found = m_shaders.try_emplace(material.shader, m_shaderFolder / (material.shader + ".glsl")).first;
+        found = m_shaders.try_emplace(material.shader, m_assets.Path("shaders/" + material.shader + ".glsl"))
+                    .first;
 
     ShaderProgram& shader = found->second;
     shader.Use();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Assets.h"
 #include "engine/render/InstanceBatch.h"
 #include "engine/render/Viewpoint.h"
 #include "engine/render/WeakCache.h"
@@ -12,7 +13,7 @@ namespace fc {
 /// Draws instance batches, uploading meshes and compiling shaders as it meets them. Needs a GL context.
 class BatchRenderer {
 public:
-    explicit BatchRenderer(std::filesystem::path shaderFolder);
+    explicit BatchRenderer(const Assets& assets);
 
     /// Draws into the bound target.
     void Draw(DrawList batches, const Viewpoint& viewpoint, DrawStats& stats);
@@ -33,7 +34,7 @@ private:
 
     void Apply(const Material& material, const Mat4& viewProjection);
 
-    std::filesystem::path m_shaderFolder;
+    const Assets& m_assets;
     std::map<std::string, ShaderProgram> m_shaders;
     WeakCache<Mesh, GpuMesh> m_meshes;
     WeakCache<DataTexture, Texture> m_textures;

@@ -9,6 +9,8 @@ namespace fc {
 /// A component with something to show to the cameras that see its layer.
 class Drawable : public Component {
 public:
+    using Component::Component;
+
     int layer = 0;
 
     /// Adds the batches to draw. Called only when a picture is taken, which may be never, so it must not

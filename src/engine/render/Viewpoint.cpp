@@ -11,15 +11,21 @@ Viewpoint Viewpoint::LookAt(const Vec3& eye, const Vec3& target, float fieldOfVi
             glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, distance * 0.05f, distance * 20.0f)};
 }
 
-bool Viewpoint::Sees(const Vec3& boxMin, const Vec3& boxMax) const
+Frustum::Frustum(const Viewpoint& viewpoint)
 {
-    const Mat4 rows = glm::transpose(projection * view);
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
-            const Vec3 innermost = glm::mix(boxMin, boxMax, glm::greaterThan(Vec3(plane), Vec3(0.0f)));
-            if (glm::dot(plane, Vec4(innermost, 1.0f)) < 0.0f)
-                return false;
-        }
+    const Mat4 rows = glm::transpose(viewpoint.projection * viewpoint.view);
+    m_planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+}
+
+bool Frustum::Touches(const Vec3& boxMin, const Vec3& boxMax) const
+{
+    for (const Vec4& plane : m_planes) {
+        const float innermost = plane.x * (plane.x > 0.0f ? boxMax.x : boxMin.x) +
+                                plane.y * (plane.y > 0.0f ? boxMax.y : boxMin.y) +
+                                plane.z * (plane.z > 0.0f ? boxMax.z : boxMin.z);
+        if (innermost + plane.w < 0.0f)
+            return false;
     }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/base/Math.h"
 
+#include <array>
+
 namespace fc {
 
 /// Where a picture is taken from.
@@ -14,9 +16,18 @@ struct Viewpoint {
 
     /// The eye's own axes and position in the world, as the columns of a transform.
     Mat4 Pose() const { return glm::inverse(view); }
+};
+
+/// The space that a viewpoint takes in.
+class Frustum {
+public:
+    explicit Frustum(const Viewpoint& viewpoint);
 
     /// False only when no part of the box can be in the picture.
-    bool Sees(const Vec3& boxMin, const Vec3& boxMax) const;
+    bool Touches(const Vec3& boxMin, const Vec3& boxMax) const;
+
+private:
+    std::array<Vec4, 6> m_planes;
 };
 
 } // namespace fc

@@ -4,6 +4,8 @@
 
 namespace fc {
 
+struct RenderTexture;
+
 /// A perspective view along its node's forward axis. Screen points are in canvas units.
 class Camera : public Component {
 public:
@@ -24,6 +26,13 @@ public:
     float fieldOfView = 45;
     float nearPlane = 1;
     float farPlane = 600;
+
+    /// It sees the drawables of this layer, in front of this colour.
+    int layer = 0;
+    Color background = Rgb(0x000000, 0);
+
+    /// When set, the camera draws here in every frame in which it is running.
+    std::shared_ptr<const RenderTexture> targetTexture;
 
 private:
     Vec2 HalfExtent(float aspect) const;

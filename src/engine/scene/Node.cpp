@@ -129,11 +129,7 @@ void Node::Retire()
 
 Mat4 Node::LocalMatrix() const
 {
-    Mat4 matrix = rotation == Vec3(0) ? Mat4(1) : glm::mat4_cast(FromEuler(rotation));
-    for (int axis = 0; axis < 3; ++axis)
-        matrix[axis] *= scale[axis];
-    matrix[3] = Vec4(Origin() + position, 1);
-    return matrix;
+    return Compose(Origin() + position, rotation == Vec3(0) ? kNoRotation : FromEuler(rotation), scale);
 }
 
 Mat4 Node::WorldMatrix() const

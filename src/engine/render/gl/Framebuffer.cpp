@@ -36,8 +36,8 @@ Framebuffer Framebuffer::OfWindow(int width, int height)
 }
 
 Framebuffer::Framebuffer(int width, int height, int samples, TextureFilter filter)
-    : m_width(width), m_height(height), m_color(std::in_place, width, height, TextureFormat::Rgba8, filter),
-      m_resolved(CreateAndBind())
+    : m_width(width), m_height(height), m_samples(samples),
+      m_color(std::in_place, width, height, TextureFormat::Rgba8, filter), m_resolved(CreateAndBind())
 {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color->Id(), 0);
     if (samples > 1) {

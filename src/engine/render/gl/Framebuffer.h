@@ -10,6 +10,9 @@ namespace fc {
 /// at v = 0.
 class Framebuffer {
 public:
+    /// Samples a pixel for smooth edges; every GL ES 3 driver offers this many.
+    static constexpr int kSmooth = 4;
+
     /// The window's own surface, at its present size in pixels.
     static Framebuffer OfWindow(int width, int height);
 
@@ -31,12 +34,14 @@ public:
     const Texture& ColorTexture() const { return m_color.value(); }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    int Samples() const { return m_samples; }
 
 private:
     Framebuffer() = default;
 
     int m_width = 0;
     int m_height = 0;
+    int m_samples = 1;
     std::optional<Texture> m_color;
     GlHandle m_resolved;
     GlHandle m_depth;

@@ -1,0 +1,108 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/gl/GlCommands.h"
+#include "engine/scene/Camera.h"
+
+namespace fc {
+
+Renderer::Renderer(const Engine& engine)
+    : smoothEdges(!gl::IsSoftware()), m_engine(engine), m_batches(engine.assets)
+{
+}
+
+void Renderer::Render(const Framebuffer& target)
+{
+    const IVec2 origin = m_engine.screen.ViewportOrigin();
+    const IVec2 size = m_engine.screen.ViewportSize();
+    const PixelRect viewport{origin.x, origin.y, size.x, size.y};
+    const Camera* camera = m_engine.scene.mainCamera.Get();
+    const bool showsWorld = camera && camera->IsRunning();
+
+    m_stats = {};
+    gl::SetScissor(std::nullopt);
+    DrawTextures();
+
+    target.Bind();
+    if (!showsWorld || size != IVec2(target.Width(), target.Height()))
+        gl::Clear(kBlack);
+    if (showsWorld)
+        DrawWorld(*camera, target, viewport);
+
+    target.Bind();
+    gl::SetViewport(viewport);
+    if (overlay)
+        overlay(viewport, m_stats);
+    gl::SetScissor(std::nullopt);
+}
+
+Bitmap Renderer::Screenshot()
+{
+    const IVec2 size = m_engine.screen.PixelSize();
+    const Framebuffer target(size.x, size.y);
+    Render(target);
+    return target.ReadPixels();
+}
+
+const Texture* Renderer::FindTexture(const std::shared_ptr<const RenderTexture>& texture)
+{
+    const Framebuffer* buffer = m_textures.Find(texture);
+    return buffer ? &buffer->ColorTexture() : nullptr;
+}
+
+void Renderer::DrawTextures()
+{
+    for (const Camera* camera : m_engine.scene.Running<Camera>()) {
+        const auto& texture = camera->targetTexture;
+        if (!texture)
+            continue;
+        const auto create = [&] {
+            return Framebuffer(texture->width, texture->height, Framebuffer::kSmooth);
+        };
+        DrawInto(m_textures.Get(texture, create), *camera);
+    }
+}
+
+void Renderer::DrawWorld(const Camera& camera, const Framebuffer& target, const PixelRect& viewport)
+{
+    const IVec2 fullSize(viewport.width, viewport.height);
+    const IVec2 size = glm::max(IVec2(glm::round(Vec2(fullSize) * m_engine.screen.renderScale)), 1);
+    const int samples = smoothEdges ? Framebuffer::kSmooth : 1;
+    if (size == fullSize && samples == 1) {
+        gl::SetViewport(viewport);
+        if (size != IVec2(target.Width(), target.Height()))
+            gl::SetScissor(viewport);
+        DrawView(camera, size.x, size.y);
+        gl::SetScissor(std::nullopt);
+        return;
+    }
+
+    if (!m_world || size != IVec2(m_world->Width(), m_world->Height()) || samples != m_world->Samples())
+        m_world.emplace(size.x, size.y, samples);
+    DrawInto(*m_world, camera);
+    m_world->CopyTo(target, viewport);
+}
+
+void Renderer::DrawInto(Framebuffer& buffer, const Camera& camera)
+{
+    buffer.Bind();
+    DrawView(camera, buffer.Width(), buffer.Height());
+    buffer.Resolve();
+}
+
+void Renderer::DrawView(const Camera& camera, int width, int height)
+{
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const Viewpoint viewpoint{camera.ViewMatrix(), camera.ProjectionMatrix(aspect)};
+
+    DrawList batches;
+    for (Drawable* drawable : m_engine.scene.Running<Drawable>())
+        if (drawable->layer == camera.layer)
+            drawable->Collect(viewpoint, batches);
+
+    gl::Clear(camera.background);
+    m_batches.Draw(std::move(batches), viewpoint, m_stats);
+}
+
+} // namespace fc
