@@ -1,6 +1,7 @@
 #include "engine/base/Math.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -26,9 +27,12 @@ Vec3 ToEuler(Quat rotation)
 
 Quat LookRotation(Vec3 direction)
 {
-    const float pitch = std::atan2(-direction.y, std::hypot(direction.x, direction.z));
-    const float yaw = std::atan2(direction.x, direction.z);
-    return FromEuler(glm::degrees(Vec3{pitch, yaw, 0}));
+    // By half-angle identities, without trigonometry: every soldier and arrow asks for this in every frame.
+    const auto [x, y, z] = std::array{direction.x, direction.y, direction.z};
+    const float level = std::sqrt(x * x + z * z);
+    const Quat yaw = level == 0 ? kNoRotation : z >= 0 ? Quat(level + z, 0, x, 0) : Quat(x, 0, level - z, 0);
+    const Quat pitch = y == 0 ? kNoRotation : Quat(glm::length(direction) + level, -y, 0, 0);
+    return glm::normalize(yaw * pitch);
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale)
