@@ -8,7 +8,7 @@
 namespace fc {
 
 class SoldierMesh;
-struct SoldierMaterial;
+struct Material;
 
 /// The baked looks and clips of one soldier type. It is plain data: holding one needs no GL context.
 ///
@@ -21,9 +21,9 @@ struct GPUAnimationAsset {
     static constexpr float kHitMoment = 0.5f;
 
     // One entry a skin.
-    std::vector<std::shared_ptr<const SoldierMaterial>> localMaterial;
-    std::vector<std::shared_ptr<const SoldierMaterial>> remoteMaterial;
-    std::vector<std::shared_ptr<const SoldierMaterial>> ghostMaterial;
+    std::vector<std::shared_ptr<const Material>> localMaterial;
+    std::vector<std::shared_ptr<const Material>> remoteMaterial;
+    std::vector<std::shared_ptr<const Material>> ghostMaterial;
     std::vector<std::shared_ptr<SoldierMesh>> mesh;
 
     Vec3 blobShadowScale{1.0f};

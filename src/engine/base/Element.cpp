@@ -129,6 +129,21 @@ std::vector<Vec2> Element::Points(std::string_view name) const
     return points;
 }
 
+std::vector<Vec4> Element::Rows(std::string_view name, int width) const
+{
+    std::vector<Vec4> rows;
+    std::istringstream text(Get<std::string>(name));
+    for (std::string row; std::getline(text, row, ';');) {
+        std::ranges::replace(row, ':', ' ');
+        std::vector<float> numbers;
+        if (!ParseNumbers(row, numbers) || std::ssize(numbers) != width)
+            Fail("has a bad value for", name);
+        numbers.resize(4);
+        rows.emplace_back(numbers[0], numbers[1], numbers[2], numbers[3]);
+    }
+    return rows;
+}
+
 std::vector<std::string> Element::Words(std::string_view name) const
 {
     std::istringstream text(Get<std::string>(name));

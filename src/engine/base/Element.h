@@ -69,6 +69,10 @@ public:
     /// The numbers of an attribute two by two; it must have at least two pairs.
     std::vector<Vec2> Points(std::string_view name) const;
 
+    /// Rows of `width` numbers (four at most), with semicolons between the rows: "0 1; 2 3". A colon may
+    /// stand for a blank.
+    std::vector<Vec4> Rows(std::string_view name, int width) const;
+
     /// Fails on an attribute that nothing has asked for, which is nearly always a misspelling.
     void RejectUnread() const;
 

@@ -4,10 +4,14 @@
 #include "engine/render/RenderTexture.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace fc {
+
+class BatchRenderer;
+struct Bitmap;
 
 /// The margins of a nine-slice picture that keep their size when it is stretched, in canvas units.
 struct SpriteBorder {
@@ -19,13 +23,18 @@ struct SpriteBorder {
     bool operator==(const SpriteBorder&) const = default;
 };
 
-/// A picture for the canvas: a file, or whatever a camera draws into a render texture.
+/// Makes a premultiplied picture that is so many pixels wide.
+using SpritePainter = std::function<Bitmap(BatchRenderer& renderer, int pixels)>;
+
+/// A picture for the canvas: a file, a still that is painted on demand, or whatever a camera draws into a
+/// render texture.
 struct Sprite {
     std::string name;
     /// Its native size in canvas units.
     Vec2 size{0};
     SpriteBorder border;
     std::filesystem::path picture;
+    SpritePainter painter;
     std::shared_ptr<const RenderTexture> renderTexture;
 
     bool IsSliced() const { return border != SpriteBorder{}; }

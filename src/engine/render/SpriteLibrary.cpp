@@ -53,6 +53,11 @@ const Sprite& SpriteLibrary::Add(const std::string& name, std::shared_ptr<const 
     return m_sprites[name] = {.name = name, .size = size, .renderTexture = std::move(texture)};
 }
 
+const Sprite& SpriteLibrary::Add(const std::string& name, Vec2 size, SpritePainter painter)
+{
+    return m_sprites[name] = {.name = name, .size = size, .painter = std::move(painter)};
+}
+
 Sprite SpriteLibrary::Load(std::string_view name) const
 {
     if (!Has(name))

@@ -24,6 +24,9 @@ public:
     /// the same sprite at the new texture.
     const Sprite& Add(const std::string& name, std::shared_ptr<const RenderTexture> texture);
 
+    /// Names a still, which is painted when it is first drawn, at the size it is drawn at.
+    const Sprite& Add(const std::string& name, Vec2 size, SpritePainter painter);
+
 private:
     Sprite Load(std::string_view name) const;
 

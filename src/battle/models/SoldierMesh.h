@@ -1,0 +1,28 @@
+#pragma once
+
+#include "battle/models/BakedMesh.h"
+
+#include <optional>
+
+namespace fc {
+
+/// One skin of a model. Each detail is baked when it is first drawn, so a game without a window bakes
+/// nothing.
+class SoldierMesh {
+public:
+    SoldierMesh(std::shared_ptr<const SoldierModel> model, int skin) : m_model(std::move(model)), m_skin(skin)
+    {
+    }
+
+    const SoldierModel& Model() const { return *m_model; }
+
+    /// The showcase holds the victory clip alone; the other details hold all four.
+    const BakedMesh& Baked(Detail detail);
+
+private:
+    std::shared_ptr<const SoldierModel> m_model;
+    int m_skin;
+    std::array<std::optional<BakedMesh>, 3> m_baked;
+};
+
+} // namespace fc

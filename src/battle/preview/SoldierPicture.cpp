@@ -1,0 +1,47 @@
+#include "battle/preview/SoldierPicture.h"
+
+#include "battle/models/SoldierAnimDataBase.h"
+#include "battle/models/SoldierMesh.h"
+#include "engine/base/EnumNames.h"
+#include "engine/render/BatchRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+
+#include <fmt/format.h>
+
+namespace fc {
+namespace {
+
+constexpr float kPortraitSize = 256.0f;
+
+} // namespace
+
+Bitmap PaintSoldier(BatchRenderer& renderer, const GPUAnimationAsset& asset, int skin, PictureKind kind,
+                    int pixels)
+{
+    const SoldierModel& model = asset.mesh[skin]->Model();
+    const ModelFraming& framing = kind == PictureKind::Portrait ? model.portrait : model.preview;
+
+    InstanceBatch batch{.instances = {PosedInstance(framing.Fit(), 0.0f)}};
+    BakedMesh::Bake(model, skin, Detail::Showcase, {asset.winFrameStart, 1})
+        .Dress(batch, *asset.localMaterial[skin]);
+    const auto viewpoint =
+        Viewpoint::LookAt(-kForward * kPictureDistance, Vec3(0.0f), kPictureFieldOfView, 1.0f);
+    return renderer.Capture({&batch}, viewpoint, pixels, pixels);
+}
+
+void AddPortraits(SpriteLibrary& sprites, const SoldierAnimDataBase& models)
+{
+    for (const SoldierAnimDataBase::Entry& entry : models.entries) {
+        const std::string name = fmt::format("portraits/{}", NameOf(entry.type));
+        for (int skin = 0; skin < kSkinCount; ++skin) {
+            const auto paint = [asset = entry.asset, skin](BatchRenderer& renderer, int pixels) {
+                return PaintSoldier(renderer, asset, skin, PictureKind::Portrait, pixels);
+            };
+            sprites.Add(fmt::format("{}_{}", name, skin), Vec2(kPortraitSize), paint);
+            if (skin == 0)
+                sprites.Add(name, Vec2(kPortraitSize), paint);
+        }
+    }
+}
+
+} // namespace fc
