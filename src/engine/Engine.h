@@ -7,6 +7,8 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Localization.h"
 #include "engine/time/Clock.h"
@@ -34,6 +36,9 @@ public:
 
     const std::filesystem::path dataDir;
     Assets assets;
+    Settings settings{assets.Path("settings.json"), dataDir / "settings.json"};
+    /// Small values that are no part of the save. Whoever changes one calls `Save`.
+    Preferences preferences{dataDir, "Preferences"};
     Clock clock;
     Random random;
     Screen screen;

@@ -23,7 +23,7 @@ public:
     }
 
     template <class Observer>
-    [[nodiscard]] Subscription Observe(Observer observer)
+    [[nodiscard]] Subscription Observe(Observer observer) const
     {
         return m_scrambled.Observe(
             [observer = std::move(observer)](int scrambled) mutable { observer(DecryptInt(scrambled)); });

@@ -11,18 +11,25 @@
 namespace fc {
 
 class Clock;
+struct Goods;
 
 constexpr int kMaxRankScore = 4'000'000;
 constexpr int kMinBarracksUpperLimit = 50;
+/// The term of an entitlement bought for good.
+constexpr int kMonthsForever = 99 * 12;
 
 /// Everything the player owns and has done. A change made here is not saved until someone asks
 /// `IUserDataService::Save`; the service's setters do both. An empty text is an absent one. "Ticks" are
 /// 100 ns since 0001-01-01 on the local clock.
 struct UserData {
-    /// Gives the record a new player's values and army.
+    /// Gives a newly made record a new player's values and army.
     void Init(DataVersionType type, const Clock& clock);
     /// Restores the counters that are good for one day.
     void RefillDailyCounters();
+    /// Either amount may be negative; the sums stop at 0 and at the largest 32-bit value.
+    void AddCurrency(std::int64_t coins, std::int64_t gems);
+    /// Adds the rank score, double-coin cards and gold chests among the goods.
+    void AddCounters(const Goods& goods);
     /// The strength of the board: the levels of its groups, and 10 more for each hero.
     int GetZhanDouLi() const;
 

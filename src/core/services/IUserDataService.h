@@ -20,7 +20,7 @@ public:
     virtual void Save(bool immediately) = 0;
     /// Runs the save countdowns and the daily reset. Give it real time, so that a paused fight still saves.
     virtual void Update(float deltaTime) = 0;
-    /// Writes a pending save now: for quitting and going to the background.
+    /// Writes a pending save now. The service does so by itself when the engine is suspending.
     virtual void Flush() = 0;
     /// Requests an immediate save and calls back once the record as it is now has reached the disk.
     virtual void WhenSaved(std::function<void()> onSaved) = 0;
@@ -29,6 +29,11 @@ public:
     virtual UserData& GetUserData() = 0;
     /// Applies the volumes and the language; true when the language changed. Requests no save.
     virtual bool InitSettings() = 0;
+    /// Call after writing values from outside (the cloud copy) into the record: checks the soldiers, applies
+    /// the settings and rebuilds the counts. Requests no save.
+    virtual void AdoptLoadedValues() = 0;
+    /// The device's country code, in upper case.
+    virtual std::string ToCountryNameCode() const = 0;
 
     /// True when this very record stands on the board.
     virtual bool IsPhantomSoldier(const SoldierDataPtr& data) const = 0;

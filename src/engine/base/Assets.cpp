@@ -1,9 +1,9 @@
 #include "engine/base/Assets.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/File.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 
 namespace fc {
@@ -37,11 +37,7 @@ fs::path Assets::Path(std::string_view resource) const
 
 std::string Assets::Read(std::string_view resource) const
 {
-    const fs::path path = Path(resource);
-    std::string bytes(fs::file_size(path), '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        throw Error("{}: cannot be read", resource);
-    return bytes;
+    return ReadFile(Path(resource));
 }
 
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) const

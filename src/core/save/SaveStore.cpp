@@ -1,0 +1,74 @@
+#include "core/save/SaveStore.h"
+
+#include "core/save/SaveFields.h"
+#include "core/save/UserData.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Settings.h"
+
+namespace fc {
+namespace {
+
+constexpr const char* kPasswordKey = "password";
+
+} // namespace
+
+SaveStore::SaveStore(const std::filesystem::path& dataDir, const Settings& settings,
+                     std::shared_ptr<IKeyring> keyring)
+    : m_file(dataDir, "User", AesCipher(settings.GetString("saveKey"), settings.GetString("saveIv"))),
+      m_credentials(dataDir, std::move(keyring))
+{
+}
+
+bool SaveStore::Read(UserData& data)
+{
+    // A password in the file of an older version wins, and moves to the credentials with the next write.
+    m_storedPassword = m_credentials.Get(kPasswordKey);
+    data.password = m_storedPassword;
+
+    for (const SaveField& field : SaveFields()) {
+        const std::optional<std::string> text = m_file.Get(field.key);
+        if (text && !field.set(data, *text))
+            m_file.ReportDamage("bad value for " + std::string(field.key));
+    }
+    if (!m_file.WasDamaged())
+        return m_file.Get("TrialLevel").has_value();
+
+    // What a garbled file yields besides our own keys is noise.
+    m_file.Clear();
+    return false;
+}
+
+bool SaveStore::Write(const UserData& data)
+{
+    for (const SaveField& field : SaveFields()) {
+        std::string text = field.get(data);
+        if (text.empty() || field.key == kPasswordKey)
+            m_file.Remove(field.key);
+        else
+            m_file.Set(field.key, std::move(text));
+    }
+
+    try {
+        // The password first, so that no save is bound to an account that it cannot log in to.
+        WritePassword(data.password);
+        m_file.Save();
+    } catch (const Error& error) {
+        // The write is tried again every second; once in the log is enough.
+        if (std::exchange(m_lastFailure, error.what()) != error.what())
+            Log::Error("The game could not be saved, and will try again. {}", error.what());
+        return false;
+    }
+    m_lastFailure.clear();
+    return true;
+}
+
+void SaveStore::WritePassword(const std::string& password)
+{
+    if (password == m_storedPassword)
+        return;
+    m_credentials.Set(kPasswordKey, password);
+    m_storedPassword = password;
+}
+
+} // namespace fc

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/Preferences.h"
+
+namespace fc {
+
+class Settings;
+struct UserData;
+
+/// The record on disk: the enciphered store "User", and the password among the credentials.
+class SaveStore {
+public:
+    SaveStore(const std::filesystem::path& dataDir, const Settings& settings,
+              std::shared_ptr<IKeyring> keyring);
+
+    /// Overwrites the members whose keys can be read. False when the file must be written anew: on a first
+    /// run, or because a damaged one has been set aside.
+    bool Read(UserData& data);
+    /// False after a failure, which is logged and leaves the old file.
+    bool Write(const UserData& data);
+
+private:
+    void WritePassword(const std::string& password);
+
+    Preferences m_file;
+    CredentialStore m_credentials;
+    std::string m_storedPassword;
+    std::string m_lastFailure;
+};
+
+} // namespace fc

@@ -1,0 +1,181 @@
+#include "core/save/UserDataService.h"
+
+#include "core/messages/RewardMessages.h"
+#include "core/messages/ViewMessages.h"
+#include "core/save/SoldierLists.h"
+#include "engine/Engine.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace fc {
+
+UserDataService::UserDataService(Engine& engine) : m_engine(engine) {}
+
+void UserDataService::Init(DataVersionType type)
+{
+    m_userData.Init(type, m_engine.clock);
+    m_store.emplace(m_engine.dataDir, m_engine.settings, ports.keyring);
+    Load();
+    m_modifierUserResMSG = MessageHub::Subscribe<ModifierUserResMSG>(
+        [this](const ModifierUserResMSG& message) { OnModifierUserResMSG(message); });
+    m_suspending = m_engine.suspending.Connect([this] { Flush(); });
+    if (m_userData.xianGouStartDay == 0)
+        m_userData.xianGouStartDay = m_engine.clock.LocalTicks();
+}
+
+void UserDataService::Load()
+{
+    if (!m_store->Read(m_userData))
+        Save(false);
+    m_userData.barracksUpperLimit = std::max(m_userData.barracksUpperLimit, kMinBarracksUpperLimit);
+    m_userData.trialLevel = std::max(m_userData.trialLevel, 1);
+    AdoptLoadedValues();
+    m_userData.country = ToCountryNameCode();
+}
+
+void UserDataService::AdoptLoadedValues()
+{
+    CheckSoldiers(m_userData.soldiers, m_userData.soldiersCard);
+    OnlyOneOfSameTypeDetectHeroesInBattle(m_userData.soldiers, m_userData.soldiersCard);
+    InitSettings();
+    UpdateSoldierDic();
+}
+
+bool UserDataService::InitSettings()
+{
+    Localization& localization = m_engine.localization;
+    const std::string& chosen = m_userData.language;
+    const Language language = chosen == "None" ? localization.deviceLanguage
+                                               : ParseEnum<Language>(chosen).value_or(Language::English);
+    if (language == localization.language)
+        return false;
+    localization.language = language;
+    MessageHub::Publish(ChangeLanguageMessage{{this}});
+    return true;
+}
+
+void UserDataService::ShowTip(std::string_view key) const
+{
+    Log::Info("{}", m_engine.localization.GetText(key));
+}
+
+std::string UserDataService::ToCountryNameCode() const
+{
+    constexpr std::array kReportedAsCN{"TWN", "HKG", "MAC", "TW", "HK", "MO"};
+
+    std::string code = ports.countryCode();
+    for (char& letter : code)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (std::find(kReportedAsCN.begin(), kReportedAsCN.end(), code) != kReportedAsCN.end())
+        code = "CN";
+    Log::Debug("***ToCountryNameCode:{}", code);
+    return code;
+}
+
+void UserDataService::Save(bool immediately)
+{
+    for (Channel* channel : {&m_localWrite, &m_cloudPush}) {
+        channel->pending = true;
+        if (immediately)
+            channel->countdown = 0;
+    }
+}
+
+void UserDataService::WhenSaved(std::function<void()> onSaved)
+{
+    m_waitingForWrite.push_back(std::move(onSaved));
+    Save(true);
+}
+
+void UserDataService::Update(float deltaTime)
+{
+    // Before `Init` the record is blank, and must not reach the disk.
+    if (!m_store)
+        return;
+    m_owed.PayAbandoned();
+    Serve(deltaTime);
+    ResetIfNewDay();
+}
+
+void UserDataService::Flush()
+{
+    if (m_store)
+        Serve(std::numeric_limits<float>::infinity());
+}
+
+bool UserDataService::Channel::IsDue(float deltaTime)
+{
+    if (!pending)
+        return false;
+    countdown -= deltaTime;
+    if (countdown > 0)
+        return false;
+    countdown = interval;
+    pending = false;
+    return true;
+}
+
+void UserDataService::Serve(float deltaTime)
+{
+    if (m_localWrite.IsDue(deltaTime))
+        DoSave();
+    if (m_cloudPush.IsDue(deltaTime))
+        PushCloudCopy();
+}
+
+void UserDataService::DoSave()
+{
+    if (m_userData.version < std::numeric_limits<int>::max())
+        m_userData.version = m_userData.version + 1;
+    if (!m_store->Write(m_owed.AsPaid(m_userData))) {
+        m_localWrite.pending = true;
+        return;
+    }
+    for (const auto& onSaved : std::exchange(m_waitingForWrite, {}))
+        onSaved();
+}
+
+void UserDataService::PushCloudCopy()
+{
+    UserData asPaid = m_owed.AsPaid(m_userData);
+    ports.saveNetData(asPaid);
+}
+
+void UserDataService::ResetIfNewDay()
+{
+    const int today = m_engine.clock.LocalDayOfMonth();
+    if (today == m_userData.day)
+        return;
+    m_userData.day = today;
+    m_userData.RefillDailyCounters();
+    UpdateCurrSigninSaveTime();
+}
+
+OwedTicket UserDataService::Owe(Goods goods)
+{
+    Save(false);
+    return m_owed.Owe(std::move(goods), [this](const Goods& due) { Credit(due); });
+}
+
+void UserDataService::Credit(const Goods& goods)
+{
+    m_userData.AddCounters(goods);
+    for (const SoldierDataPtr& soldier : goods.soldiers)
+        AddMySoldierDataInCard(soldier->type, soldier->level, kCardSlot);
+    if (goods.coin != 0 || goods.gem != 0)
+        MessageHub::Publish(ModifierUserResMSG{{this}, goods.coin, goods.gem, false});
+    Save(false);
+}
+
+void UserDataService::OnModifierUserResMSG(const ModifierUserResMSG& message)
+{
+    const std::int64_t sign = message.consume ? -1 : 1;
+    m_userData.AddCurrency(sign * message.coin, sign * message.gem);
+    Save(false);
+}
+
+} // namespace fc

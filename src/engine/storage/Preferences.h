@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/storage/AesCipher.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fc {
+
+/// A named store of texts by key, kept in `<dataDir>/<name>/prefs.dat`, plain or enciphered as one piece.
+///
+/// The plain image is a little-endian 32-bit count, then each key and value as a LEB128 length and the bytes.
+/// Keys are printable ASCII.
+class Preferences {
+public:
+    /// Reads the file. Of a damaged one the entries before the fault are kept, and the file is set aside.
+    Preferences(const std::filesystem::path& dataDir, std::string_view name,
+                std::optional<AesCipher> cipher = std::nullopt);
+
+    std::optional<std::string> Get(std::string_view key) const;
+    void Set(std::string_view key, std::string value);
+    void Remove(std::string_view key);
+    void Clear() { m_entries.clear(); }
+
+    /// Replaces the file, or deletes it when the store is empty. A failure throws `Error` and keeps the old
+    /// one.
+    void Save();
+
+    /// Logs the reason and keeps the file as prefs.dat.bad (then .bad.2, ...), where no save overwrites it.
+    void ReportDamage(std::string_view reason);
+    bool WasDamaged() const { return m_wasDamaged; }
+
+private:
+    void Load();
+    bool SetFileAside();
+
+    std::filesystem::path m_file;
+    std::optional<AesCipher> m_cipher;
+    std::map<std::string, std::string, std::less<>> m_entries;
+    bool m_wasDamaged = false;
+    bool m_damagedFileInPlace = false;
+};
+
+} // namespace fc

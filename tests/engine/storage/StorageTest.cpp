@@ -1,0 +1,185 @@
+#include "engine/base/Error.h"
+#include "engine/base/File.h"
+#include "engine/storage/CredentialStore.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace fc {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+class StorageTest : public testing::Test {
+protected:
+    Preferences Open() { return {dir.Path(), "User", AesCipher("0123456789abcdef", "fedcba9876543210")}; }
+
+    void Store(const std::string& value)
+    {
+        Preferences store = Open();
+        store.Set("key", value);
+        store.Save();
+    }
+
+    /// Saves with the disk taking no more than `bytes` of any file.
+    void StoreOnShortDisk(rlim_t bytes, const std::string& value)
+    {
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Store(value);
+    }
+
+    TempDir dir;
+    const fs::path file = dir.Path() / "User/prefs.dat";
+    LogCapture log;
+};
+
+TEST_F(StorageTest, OpensslDeciphersTheFileToThePlainImage)
+{
+    Store(std::string(200, 'x'));
+    const fs::path image = dir.Path() / "image";
+    const std::string command = "openssl enc -d -aes-128-cbc -K 30313233343536373839616263646566 "
+                                "-iv 66656463626139383736353433323130 -in " +
+                                file.string() + " -out " + image.string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadFile(image), "\1\0\0\0\3key\xC8\1"s + std::string(200, 'x'));
+}
+
+TEST_F(StorageTest, SavingAnEmptyStoreDeletesTheFile)
+{
+    Store("value");
+    Preferences store = Open();
+    store.Remove("key");
+    store.Save();
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(StorageTest, AProcessKilledInMidWriteLeavesTheOldFileWhole)
+{
+    const std::string newValue(100, 'n');
+    Store(newValue);
+    const rlim_t size = fs::file_size(file);
+
+    for (const rlim_t written : {rlim_t{0}, size / 2, size - 1}) {
+        Store("old");
+        EXPECT_EXIT(
+            {
+                std::signal(SIGXFSZ, [](int) { std::_Exit(9); });
+                StoreOnShortDisk(written, newValue);
+            },
+            testing::ExitedWithCode(9), "");
+        EXPECT_EQ(Open().Get("key"), "old");
+    }
+
+    // Killed between the sync and the rename.
+    fs::copy_file(file, file.string() + ".tmp", fs::copy_options::overwrite_existing);
+    Store(newValue);
+    EXPECT_EQ(Open().Get("key"), newValue);
+    EXPECT_EQ(log.text, "");
+}
+
+TEST_F(StorageTest, AFullDiskIsAnErrorAndKeepsTheOldFile)
+{
+    Store("old");
+    const auto storeAndReport = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        try {
+            StoreOnShortDisk(8, "new");
+        } catch (const Error&) {
+            std::_Exit(9);
+        }
+    };
+    EXPECT_EXIT(storeAndReport(), testing::ExitedWithCode(9), "");
+    EXPECT_EQ(Open().Get("key"), "old");
+}
+
+TEST_F(StorageTest, ADamagedFileGivesItsFirstEntriesAndIsNeverOverwritten)
+{
+    dir.Write("User/prefs.dat.bad", "earlier");
+    Preferences whole = Open();
+    whole.Set("a", "first");
+    whole.Set("b", std::string(100, 'x'));
+    whole.Save();
+    const std::string cut = ReadFile(file).substr(0, 64);
+    dir.Write("User/prefs.dat", cut);
+
+    Preferences store = Open();
+    EXPECT_EQ(store.Get("a"), "first");
+    EXPECT_EQ(store.Get("b"), std::nullopt);
+    store.Save();
+    EXPECT_EQ(ReadFile(file.string() + ".bad"), "earlier");
+    EXPECT_EQ(ReadFile(file.string() + ".bad.2"), cut);
+    EXPECT_THAT(log.text, testing::AllOf(HasSubstr("Load failed,"), HasSubstr("prefs.dat.bad.2")));
+}
+
+struct FakeKeyring : IKeyring {
+    std::optional<std::string> Lookup(const std::string& id) override
+    {
+        ++lookups;
+        return secrets.at(id);
+    }
+    bool Store(const std::string& id, const std::string& secret) override
+    {
+        if (answers)
+            secrets[id] = secret;
+        return answers;
+    }
+    void Clear(const std::string& id) override { secrets.erase(id); }
+
+    std::map<std::string, std::string> secrets;
+    bool answers = true;
+    int lookups = 0;
+};
+
+TEST_F(StorageTest, ASecretGoesToTheKeyringOrElseToAPrivateFile)
+{
+    const auto keyring = std::make_shared<FakeKeyring>();
+    const auto open = [&] { return CredentialStore(dir.Path(), keyring); };
+    const fs::path secrets = dir.Path() / "Credentials/prefs.dat";
+    EXPECT_EQ(open().Get("password"), "");
+    EXPECT_EQ(keyring->lookups, 0);
+
+    keyring->answers = false;
+    open().Set("password", "first");
+    EXPECT_EQ(open().Get("password"), "first");
+    EXPECT_EQ(fs::status(secrets).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    keyring->answers = true;
+    open().Set("password", "second");
+    EXPECT_EQ(open().Get("password"), "second");
+    EXPECT_THAT(ReadFile(secrets), Not(testing::AnyOf(HasSubstr("first"), HasSubstr("second"))));
+
+    open().Set("password", "");
+    EXPECT_EQ(open().Get("password"), "");
+    EXPECT_TRUE(keyring->secrets.empty());
+}
+
+TEST_F(StorageTest, SettingsTakeOnlyTheSoundEntriesOfAnOverride)
+{
+    const auto overriddenBy = [&](std::string_view text) {
+        dir.Write("shipped.json", R"({"host": "here", "port": 80, "debug": false})");
+        dir.Write("own.json", text);
+        return Settings(dir.Path() / "shipped.json", dir.Path() / "own.json");
+    };
+
+    const Settings settings = overriddenBy(R"({"debug": true, "port": "eighty"})");
+    EXPECT_TRUE(settings.GetBool("debug"));
+    EXPECT_EQ(settings.GetNumber("port"), 80);
+    EXPECT_THAT(log.text, HasSubstr("\"port\""));
+    EXPECT_THROW(settings.GetString("missing"), Error);
+
+    EXPECT_EQ(overriddenBy(R"({"host": "s3cret)").GetString("host"), "here");
+    EXPECT_THAT(log.text, Not(HasSubstr("s3cret")));
+}
+
+} // namespace
+} // namespace fc

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/save/SaveFields.h"
+#include "core/save/UserDataService.h"
+#include "support/EngineTest.h"
+
+namespace fc {
+
+/// A new player's save service, after its first write.
+class SaveTest : public EngineTest {
+protected:
+    SaveTest()
+    {
+        engine.localization.AddTable("WarLocalization");
+        Restart();
+        save->Update(0);
+    }
+
+    /// Starts anew from the disk, as after a crash.
+    void Restart()
+    {
+        save.emplace(engine);
+        save->Init(DataVersionType::China);
+    }
+
+    UserData& Record() { return save->GetUserData(); }
+    std::string Live(std::string_view key) { return GetSaveValue(*save, key); }
+
+    /// What the next start would load.
+    std::string OnDisk(std::string_view key)
+    {
+        UserDataService next(engine);
+        next.Init(DataVersionType::China);
+        return GetSaveValue(next, key);
+    }
+
+    std::optional<UserDataService> save;
+};
+
+} // namespace fc
