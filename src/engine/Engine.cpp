@@ -3,7 +3,8 @@
 namespace fc {
 
 Engine::Engine(const EngineOptions& options)
-    : dataDir(options.dataDir), random(options.seed), localization(assets, options.deviceLanguage)
+    : dataDir(options.dataDir), random(options.seed), localization(assets, options.deviceLanguage),
+      audio(assets, clock, options.openSoundDevice)
 {
     // The first observer, so that a text laid out by a later one already gets the right faces.
     m_fontsFollowLanguage = localization.language.Observe([this](Language now) { fonts.SetLanguage(now); });

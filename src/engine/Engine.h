@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/input/TouchInput.h"
@@ -23,6 +24,8 @@ struct EngineOptions {
     std::filesystem::path dataDir;
     std::uint64_t seed = 1;
     Language deviceLanguage = DeviceLanguage();
+    /// Without a sound device everything is played just the same, unheard.
+    bool openSoundDevice = false;
 };
 
 /// One running game, without a window: a host queues input, calls `Step`, and may draw the scene.
@@ -45,6 +48,7 @@ public:
     Localization localization;
     FontLibrary fonts;
     SpriteLibrary sprites{assets};
+    Audio audio;
     TouchInput input{clock};
     Scheduler scheduler{clock};
 
