@@ -3,6 +3,8 @@
 #include "core/messages/RewardMessages.h"
 #include "core/messages/ViewMessages.h"
 #include "core/save/SoldierLists.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/SFXManager.h"
 #include "engine/Engine.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
@@ -47,6 +49,10 @@ void UserDataService::AdoptLoadedValues()
 
 bool UserDataService::InitSettings()
 {
+    SFXManager::SetVolume(m_userData.sfxVolume);
+    if (BGMPlayer::instance)
+        BGMPlayer::instance->SetVolume(m_userData.musicVolume);
+
     Localization& localization = m_engine.localization;
     const std::string& chosen = m_userData.language;
     const Language language = chosen == "None" ? localization.deviceLanguage

@@ -1,5 +1,6 @@
 #include "core/messages/RewardMessages.h"
 #include "core/messages/ViewMessages.h"
+#include "core/sound/SFXManager.h"
 #include "engine/base/File.h"
 #include "support/LogCapture.h"
 #include "support/SaveTest.h"
@@ -258,6 +259,13 @@ TEST_F(SavingTest, ADroppedTicketIsPaidAndATakenOneIsNot)
     Restart();
     late.Pay();
     EXPECT_EQ(Live("coin"), "700");
+}
+
+TEST_F(SavingTest, LoadingAppliesTheStoredVolume)
+{
+    engine.scene.Root().AddChild("Sound").Add<SFXManager>();
+    RestartWith({{"sfxVolume", "0.25"}});
+    EXPECT_EQ(SFXManager::GetVolume(), 0.25f);
 }
 
 TEST_F(SavingTest, TheLanguageIsAnnouncedOnlyWhenItChanges)
