@@ -153,6 +153,14 @@ std::vector<std::string> Element::Words(std::string_view name) const
     return words;
 }
 
+const Element& Element::Child(std::string_view childTag) const
+{
+    const auto found = std::ranges::find(children, childTag, &Element::tag);
+    if (found == children.end())
+        Fail("needs the element", childTag);
+    return *found;
+}
+
 void Element::RejectUnread() const
 {
     for (const Attribute& attribute : attributes) {

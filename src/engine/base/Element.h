@@ -51,6 +51,9 @@ public:
         return Has(name) ? Get<T>(name) : fallback;
     }
 
+    /// The first child with that tag; fails when there is none.
+    const Element& Child(std::string_view childTag) const;
+
     /// The blank-separated numbers of an attribute; none when it is absent.
     std::vector<float> Numbers(std::string_view name) const;
 

@@ -11,6 +11,7 @@
 namespace fc {
 
 class Clock;
+class Node;
 
 /// A finger on the screen, or the mouse while its button is held. Points are in canvas units.
 struct TouchFinger {
@@ -58,8 +59,9 @@ public:
     /// Where the screen was last touched.
     Vec2 PointerPosition() const { return m_pointer; }
 
-    /// Whether the interface would catch a touch there. Always false while `IsUI` is off.
-    bool PointOverGui(Vec2 point) const { return IsUI && guiHitTest && guiHitTest(point); }
+    /// The widget that would catch a touch there. None does while `IsUI` is off.
+    Node* WidgetAt(Vec2 point) const { return IsUI && guiHitTest ? guiHitTest(point) : nullptr; }
+    bool PointOverGui(Vec2 point) const { return WidgetAt(point) != nullptr; }
 
     /// Hand the first finger over to the world, or back to the interface, in mid-gesture.
     TouchFinger* GetOnFingerDownFinger() { return HandOver(false); }
@@ -70,7 +72,7 @@ public:
 
     /// Off while a finger that began on the interface carries something over the world.
     bool IsUI = true;
-    std::function<bool(Vec2)> guiHitTest;
+    std::function<Node*(Vec2)> guiHitTest;
 
     Signal<TouchFinger&> fingerDown;
 

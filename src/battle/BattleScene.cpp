@@ -1,0 +1,20 @@
+#include "battle/BattleScene.h"
+
+#include "battle/camera/CameraSystem.h"
+#include "battle/field/BattleZoneProp.h"
+#include "engine/input/TouchFingerDown.h"
+#include "engine/input/TouchSelector.h"
+
+namespace fc {
+
+void BuildBattleScene(Node& parent)
+{
+    auto& zone = parent.AddChild("BattleZone").Add<BattleZoneProp>();
+    parent.AddChild("Cameras").Add<CameraSystem>();
+
+    auto& selector = parent.AddChild("TouchSelector").Add<TouchSelector>();
+    selector.Keep(zone.gridFingerDown.pressed.Connect(
+        [&selector](TouchFinger& finger) { selector.SelectInWorld(finger); }));
+}
+
+} // namespace fc
