@@ -1,10 +1,12 @@
 #include "engine/Engine.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace fc {
 
 Engine::Engine(const EngineOptions& options)
     : dataDir(options.dataDir), random(options.seed), localization(assets, options.deviceLanguage),
-      audio(assets, clock, options.openSoundDevice)
+      audio(assets, clock, options.openSoundDevice), canvas(scene.Persistent().AddChild<Canvas>("canvas"))
 {
     // The first observer, so that a text laid out by a later one already gets the right faces.
     m_fontsFollowLanguage = localization.language.Observe([this](Language now) { fonts.SetLanguage(now); });
@@ -26,6 +28,7 @@ void Engine::Step(double realSeconds)
     scene.Update(clock.DeltaTime());
     scheduler.Step();
     scene.LateUpdate();
+    canvas.Update();
     scene.EndFrame();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/TouchInput.h"
 #include "engine/mvvm/ServiceContainer.h"
+#include "engine/mvvm/ViewLocator.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -18,6 +19,8 @@
 #include <filesystem>
 
 namespace fc {
+
+class Canvas;
 
 struct EngineOptions {
     /// Where the save and the player's own settings live.
@@ -49,6 +52,7 @@ public:
     FontLibrary fonts;
     SpriteLibrary sprites{assets};
     Audio audio;
+    ViewLocator views{assets};
     TouchInput input{clock};
     Scheduler scheduler{clock};
 
@@ -58,6 +62,7 @@ public:
     /// The application's container. Services outlive the scene, so they hold nodes by `Ref`.
     ServiceContainer services;
     Scene scene{*this, scheduler};
+    Canvas& canvas;
 
     /// Emitted by the host when the game goes to the background or is about to quit.
     Signal<> suspending;

@@ -45,7 +45,18 @@ public:
         return nullptr;
     }
 
-    /// The same, on this node or the nearest one above it that has one.
+    template <class T>
+    std::vector<T*> GetAll() const
+    {
+        std::vector<T*> all;
+        for (const auto& component : m_components) {
+            if (T* found = dynamic_cast<T*>(component.get()))
+                all.push_back(found);
+        }
+        return all;
+    }
+
+    /// The first on this node or on the nearest one above it that has one.
     template <class T>
     T* GetInParents() const
     {
