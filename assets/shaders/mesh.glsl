@@ -40,8 +40,10 @@ vec4 Premultiply(vec4 color)
 in mediump vec4 v_color;
 out mediump vec4 o_color;
 
+#ifndef OWN_FRAGMENT
 void main()
 {
     o_color = v_color;
 }
+#endif
 #endif

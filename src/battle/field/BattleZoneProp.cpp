@@ -1,5 +1,6 @@
 #include "battle/field/BattleZoneProp.h"
 
+#include "battle/preview/SoldierPicture.h"
 #include "core/types/SoldierData.h"
 #include "engine/input/TouchFingerDown.h"
 
@@ -54,11 +55,13 @@ BattleZoneProp::BattleZoneProp(Node& node)
     : Component(node), SceneSingleton(this),
       levelDatabase(LevelDatabase::Parse(GetEngine().assets.Read(kLayoutFile), kLayoutFile)),
       quadUnit(AddQuad(node, "quadUnit")), hlightQuad(AddQuad(node, "hlightQuad")),
-      gridFingerDown(node.Add<TouchFingerDown>())
+      gridFingerDown(node.Add<TouchFingerDown>()), m_soldierAnim(GetEngine().assets)
 {
     const Element field = Element::Parse(GetEngine().assets.Read(kFieldFile), kFieldFile);
     ReadGeometry(field);
     ReadDisplayRecords(field);
+
+    AddPortraits(GetEngine().sprites, m_soldierAnim);
 
     gridFingerDown.SetEnabled(false);
     hlightQuad.scale = {unit, unit, 1};
@@ -159,9 +162,9 @@ Vec3 BattleZoneProp::GetSubUnitOffset(int num, int maxNum) const
     return Vec3(steps.x, 0, steps.y) * unit * kFormationStep;
 }
 
-const GPUAnimationAsset& BattleZoneProp::GetSoldierAnim(SoldierType /*type*/) const
+const GPUAnimationAsset& BattleZoneProp::GetSoldierAnim(SoldierType type) const
 {
-    return m_soldierAnim;
+    return m_soldierAnim.Get(type);
 }
 
 const SoldierNameAndIcon* BattleZoneProp::GetSoldierNameAndIcon(SoldierType type) const

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "battle/drawing/BlobShadow.h"
 #include "battle/field/Pose.h"
 #include "battle/field/SoldierDisplay.h"
 #include "battle/level/LevelDatabase.h"
-#include "battle/models/GPUAnimationAsset.h"
+#include "battle/models/SoldierAnimDataBase.h"
 #include "engine/input/TouchPlane.h"
 #include "engine/scene/Component.h"
 
@@ -70,6 +71,10 @@ public:
 
     LevelDatabase levelDatabase;
 
+    /// Without either, soldiers cast no shadows.
+    std::shared_ptr<const Mesh> blobShadowMesh = MakeBlobShadowMesh();
+    std::shared_ptr<const Material> blobShadowMaterial = MakeBlobShadowMaterial();
+
     /// Squares of edge 1 in their own x and y, laid flat and scaled: one covers the player's grid, the other
     /// the cell under the selected group. Each is active while it should be seen.
     Node& quadUnit;
@@ -89,7 +94,7 @@ private:
     TouchPlane m_dragPlaneTwo;
     std::vector<SoldierNameAndIcon> m_soldierNameAndIcons;
     std::vector<SoldierHeroSkill> m_soldierHeroSkills;
-    GPUAnimationAsset m_soldierAnim;
+    SoldierAnimDataBase m_soldierAnim;
 
     bool m_isTrial = false;
 

@@ -9,7 +9,7 @@ namespace fc {
 namespace {
 
 constexpr int kPoseTextureWidth = 1024; // As in soldier.glsl.
-constexpr float kOutlineWidth = 0.017f;
+constexpr float kOutlineWidth = 0.022f;
 const Paint kInk{.color = Vec3(0x2b, 0x21, 0x40) / 255.0f, .glow = 1.0f};
 
 Vec3 Direction(Vec3 vector)

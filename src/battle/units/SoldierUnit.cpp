@@ -2,6 +2,7 @@
 
 #include "battle/buffers/BufferFactory.h"
 #include "battle/buffers/TimedBuffers.h"
+#include "battle/drawing/SoldierRenderManager.h"
 #include "battle/models/GPUAnimationAsset.h"
 #include "battle/skills/SkillFactory.h"
 #include "battle/units/Amounts.h"
@@ -48,8 +49,9 @@ SoldierUnit::SoldierUnit(ILevelService& levelService, Scheduler& scheduler, bool
     : Scope(scheduler), prop(prop), animationAsset(animationAsset), type(prop.type),
       elementAttr(ElementOf(prop.type)), local(local), ghost(tmp), hp(prop.hp), maxHp(prop.hp),
       soldierScale(size), maxSize(size), radius(prop.radius), runSpeed(prop.runSpeed),
-      curEnergyPoint(prop.initEnergyPoint), killCoin(killCoin), slot(slot), m_levelService(levelService),
-      m_attakSpeed(prop.attackSpeed), m_skillCD(prop.skillCD),
+      curEnergyPoint(prop.initEnergyPoint), killCoin(killCoin), slot(slot),
+      drawUnitKey(SoldierRenderManager::GetDrawUnitKey(type, prop.skin, local, ghost)),
+      m_levelService(levelService), m_attakSpeed(prop.attackSpeed), m_skillCD(prop.skillCD),
       m_attackAnimSpeed(AttackClipSpeed(animationAsset, prop.attackSpeed)),
       m_skillAnimSpeed(AttackClipSpeed(animationAsset, prop.skillCD))
 {

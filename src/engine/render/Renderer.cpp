@@ -6,9 +6,17 @@
 #include "engine/scene/Camera.h"
 
 namespace fc {
+namespace {
+
+constexpr int kSoftwareTriangles = 48'000;
+constexpr int kHardwareTriangles = 400'000;
+
+} // namespace
 
 Renderer::Renderer(const Engine& engine)
-    : smoothEdges(!gl::IsSoftware()), m_engine(engine), m_batches(engine.assets)
+    : smoothEdges(!gl::IsSoftware()),
+      triangleBudget(gl::IsSoftware() ? kSoftwareTriangles : kHardwareTriangles), m_engine(engine),
+      m_batches(engine.assets)
 {
 }
 
@@ -94,7 +102,7 @@ void Renderer::DrawInto(Framebuffer& buffer, const Camera& camera)
 void Renderer::DrawView(const Camera& camera, int width, int height)
 {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const Viewpoint viewpoint{camera.ViewMatrix(), camera.ProjectionMatrix(aspect)};
+    const Viewpoint viewpoint{camera.ViewMatrix(), camera.ProjectionMatrix(aspect), triangleBudget};
 
     DrawList batches;
     for (Drawable* drawable : m_engine.scene.Running<Drawable>())

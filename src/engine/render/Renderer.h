@@ -38,6 +38,9 @@ public:
     /// Multisampling of the world. Software GL cannot afford it, so there it starts off.
     bool smoothEdges;
 
+    /// Handed to every drawable with its `Viewpoint`.
+    int triangleBudget;
+
 private:
     void DrawTextures();
     void DrawWorld(const Camera& camera, const Framebuffer& target, const PixelRect& viewport);

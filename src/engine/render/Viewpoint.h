@@ -10,6 +10,8 @@ namespace fc {
 struct Viewpoint {
     Mat4 view{1.0f};
     Mat4 projection{1.0f};
+    /// About how many triangles the machine can spare for finer detail than a picture needs.
+    int triangleBudget = 0;
 
     /// `fieldOfView` is vertical, in degrees; `aspect` is width over height.
     static Viewpoint LookAt(const Vec3& eye, const Vec3& target, float fieldOfView, float aspect);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/types/SoldierType.h"
+#include "engine/scene/Component.h"
+
+namespace fc {
+
+class UIHeroAnim;
+
+/// The 3D preview of a soldier. Any template shows it as the square sprite "preview/hero".
+class ShowUIHero : public Component, public SceneSingleton<ShowUIHero> {
+public:
+    explicit ShowUIHero(Node& node);
+
+    /// Takes the place of the model shown before. `delayPos` holds back its cheer.
+    void Show(SoldierType type, int level, float delayPos);
+    void Hide() { uiHeroCamera.SetActive(false); }
+
+    /// The camera, with a model of every type below it.
+    Node& uiHeroCamera;
+
+private:
+    std::vector<UIHeroAnim*> m_uiHeroList;
+};
+
+} // namespace fc
