@@ -27,7 +27,7 @@ vec4 Project(vec3 position)
 vec3 Light(vec3 normal)
 {
     float facing = dot(normalize(mat3(a_transform) * normal), kToSun);
-    return mix(kShade, kSunlight, clamp(facing * 0.72 + 0.33, 0.0, 1.0));
+    return mix(kShade, kSunlight, clamp(facing * 0.68 + 0.39, 0.0, 1.0));
 }
 
 vec4 Premultiply(vec4 color)

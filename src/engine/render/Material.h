@@ -18,7 +18,7 @@ struct DataTexture {
 };
 
 /// Batches are drawn in rising order, and within one order as they were handed in.
-enum class DrawOrder { Ground, GroundMarks, Shadows, Solid, Translucent, Effects };
+enum class DrawOrder { Ground, Board, GroundMarks, Shadows, Solid, Translucent, Effects };
 
 /// How a mesh is drawn.
 struct Material {

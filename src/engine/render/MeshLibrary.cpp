@@ -40,6 +40,15 @@ void AddFan(MeshBuilder& builder, const std::vector<Vec2>& outline)
     }
 }
 
+void AddStrip(MeshBuilder& builder, const std::vector<Vec2>& line, float width)
+{
+    const auto edge = [&](std::size_t i, float side) {
+        return Vec3(line[i].x + side * width / 2, 0, line[i].y);
+    };
+    for (std::size_t i = 1; i < line.size(); ++i)
+        builder.Polygon({edge(i - 1, -1), edge(i, -1), edge(i, 1), edge(i - 1, 1)});
+}
+
 /// Corners that coincide move alike, so the surface stays closed.
 Mesh Roughen(const Mesh& mesh, float amount)
 {
@@ -180,6 +189,8 @@ Mesh MeshLibrary::ReadShape(const Element& part) const
         AddFan(builder, StarOutline(radii().x, radii().y, ReadCount(part, "points", 2)));
     else if (part.tag == "Fan")
         AddFan(builder, part.Points("outline"));
+    else if (part.tag == "Strip")
+        AddStrip(builder, part.Points("through"), part.Get<float>("width"));
     return builder.Build();
 }
 

@@ -12,7 +12,8 @@ namespace fc {
 ///
 /// Solids are `<Box size>`, `<Wedge size>`, `<Cone radius height sides>` and `<Cylinder radii height sides>`,
 /// which stand on their origin, `<Sphere radius sides rings>` and `<Lathe profile sides>`. Lying flat are
-/// `<Ring radii sides>`, `<Star radii points>` and `<Fan outline>` (x z pairs, clockwise about the origin).
+/// `<Ring radii sides>`, `<Star radii points>`, `<Fan outline>` (x z pairs, clockwise about the origin) and
+/// `<Strip through width>` (pairs of rising z; the width is in x).
 /// `<Use mesh>` brings in an earlier mesh.
 ///
 /// A part is dented by `rough`, placed by `at`, `turn` and `scale`, and copied by `row` and `step`, `around`

@@ -73,7 +73,7 @@ Canvas::Canvas(Scene& scene, Node* parent)
     Keep(scene.unloading.Connect([this] { m_layers.DestroyChildren(); }));
 
     TouchInput& input = GetEngine().input;
-    input.guiHitTest = [this](Vec2 point) { return Raycast(point) != nullptr; };
+    input.guiHitTest = [this](Vec2 point) { return Raycast(point); };
     Keep(input.fingerDown.Connect([this](TouchFinger& finger) { OnFingerDown(finger); }));
     Keep(input.fingerSet.Connect([this](TouchFinger& finger) { OnFingerSet(finger); }));
     Keep(input.fingerUp.Connect([this](TouchFinger& finger) { OnFingerUp(finger); }));
