@@ -6,11 +6,14 @@
 #include <cstddef>
 
 namespace fc {
+namespace {
 
-bool CanvasDrawList::Bounds::Overlaps(const Bounds& other) const
+bool Overlap(const Rect& a, const Rect& b)
 {
-    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
+
+} // namespace
 
 CanvasDrawList::CanvasDrawList(const std::filesystem::path& shaderFolder)
     : m_shaders{ShaderProgram(shaderFolder / "canvas_image.glsl"),
@@ -27,11 +30,12 @@ void CanvasDrawList::Add(const State& state, std::span<const CanvasVertex> trian
 {
     if (triangles.empty())
         return;
-    Bounds bounds{triangles.front().position, triangles.front().position};
+    Rect bounds{triangles.front().position, triangles.front().position};
     for (const CanvasVertex& vertex : triangles)
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     const PixelRect& clip = state.clip;
-    if (!bounds.Overlaps({Vec2(clip.x, clip.y), Vec2(clip.x + clip.width, clip.y + clip.height)}))
+    bounds = bounds.Intersection({Vec2(clip.x, clip.y), Vec2(clip.x + clip.width, clip.y + clip.height)});
+    if (bounds.IsEmpty())
         return;
 
     Batch& batch = BatchFor(state, bounds);
@@ -39,14 +43,14 @@ void CanvasDrawList::Add(const State& state, std::span<const CanvasVertex> trian
     batch.covered.push_back(bounds);
 }
 
-CanvasDrawList::Batch& CanvasDrawList::BatchFor(const State& state, const Bounds& bounds)
+CanvasDrawList::Batch& CanvasDrawList::BatchFor(const State& state, const Rect& bounds)
 {
     // Triangles may join an earlier batch as long as nothing drawn after that batch lies under them.
     for (std::size_t i = m_batchCount; i-- > 0;) {
         Batch& batch = m_batches[i];
         if (batch.state == state)
             return batch;
-        if (std::ranges::any_of(batch.covered, [&](const Bounds& other) { return other.Overlaps(bounds); }))
+        if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return Overlap(other, bounds); }))
             break;
     }
 

@@ -45,20 +45,13 @@ public:
     void Flush(const PixelRect& viewport, DrawStats& stats);
 
 private:
-    struct Bounds {
-        Vec2 min;
-        Vec2 max;
-
-        bool Overlaps(const Bounds& other) const;
-    };
-
     struct Batch {
         State state;
         std::vector<CanvasVertex> vertices;
-        std::vector<Bounds> covered;
+        std::vector<Rect> covered;
     };
 
-    Batch& BatchFor(const State& state, const Bounds& bounds);
+    Batch& BatchFor(const State& state, const Rect& bounds);
 
     std::array<ShaderProgram, 2> m_shaders;
     GpuBuffer m_buffer{GpuBuffer::Kind::Vertices, GpuBuffer::Usage::Stream};

@@ -18,6 +18,19 @@ SDL_Window* CreateHiddenWindow()
 
 } // namespace
 
+SdlVideo::SdlVideo(const char* drivers, Signals signals)
+{
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, signals == Signals::Untouched ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error("There is no display to open a window on: {}", SDL_GetError());
+}
+
+SdlVideo::~SdlVideo()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 void GlContext::RequestAttributes()
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -33,19 +46,6 @@ GlContext::GlContext(SDL_Window& window) : m_context(SDL_GL_CreateContext(&windo
 {
     if (!m_context)
         throw Error("OpenGL ES 3 is not available: {}", SDL_GetError());
-}
-
-OffscreenContext::Video::Video()
-{
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Error("Cannot start offscreen video: {}", SDL_GetError());
-}
-
-OffscreenContext::Video::~Video()
-{
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 OffscreenContext::OffscreenContext() : m_window(CreateHiddenWindow(), SDL_DestroyWindow), m_context(*m_window)

@@ -6,6 +6,17 @@ struct SDL_Window;
 
 namespace fc {
 
+/// Keeps SDL's video running on one of the named drivers ("x11,wayland").
+class SdlVideo {
+public:
+    /// Whether SIGINT and SIGTERM end the process, or arrive as a request to quit.
+    enum class Signals { Untouched, AskToQuit };
+
+    explicit SdlVideo(const char* drivers, Signals signals = Signals::Untouched);
+    SdlVideo(const SdlVideo&) = delete;
+    ~SdlVideo();
+};
+
 /// An OpenGL ES 3 context, current on this thread for as long as it lives.
 class GlContext {
 public:
@@ -24,13 +35,7 @@ public:
     OffscreenContext();
 
 private:
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        ~Video();
-    };
-
-    Video m_video;
+    SdlVideo m_video{"offscreen"};
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     GlContext m_context;
 };

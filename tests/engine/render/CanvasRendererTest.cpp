@@ -1,0 +1,152 @@
+#include "engine/host/OffscreenWindow.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace fc {
+namespace {
+
+constexpr Color kRed = Rgb(0xff0000);
+constexpr Color kBlue = Rgb(0x0000ff);
+
+class CanvasRendererTest : public EngineTest {
+protected:
+    template <class T = Image>
+    T& Add(Widget& parent, Vec2 size, Vec2 at = Vec2(0))
+    {
+        T& widget = parent.AddChild<T>();
+        widget.SetSize(size);
+        widget.position = Vec3(at, 0);
+        return widget;
+    }
+
+    /// A red square of 40 units, with a blue one of 10 in its top left corner.
+    const Sprite* MakeSprite(const std::string& name, const std::string& attributes = "")
+    {
+        Bitmap picture(40, 40, {255, 0, 0, 255});
+        picture.Paste(Bitmap(10, 10, {0, 0, 255, 255}), 0, 0);
+        dataDir.Write("UIsprite/" + name + ".svg", R"(<svg width="40" height="40" )" + attributes + "/>");
+        std::filesystem::create_directory(dataDir.Path() / "sprites");
+        picture.SavePng(dataDir.Path() / "sprites" / (name + ".png"));
+        engine.assets.AddRoot(dataDir.Path());
+        return &engine.sprites.Get(name);
+    }
+
+    void Draw() { shot = window.Screenshot(); }
+
+    /// The colour, as 0xrrggbb, at a distance in canvas units from the middle of the screen.
+    int At(float x, float y) const
+    {
+        const Vec2 pixel = Vec2(shot.width, shot.height) / 2.0f + Vec2(x, -y) * engine.screen.PixelsPerUnit();
+        const Rgba8 color = shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        return color.r << 16 | color.g << 8 | color.b;
+    }
+
+    OffscreenWindow window{engine};
+    Widget& layer = engine.canvas.AddLayer("test");
+    Bitmap shot;
+};
+
+TEST_F(CanvasRendererTest, GroupsFadeGreyAndMaskWhatIsBelowThemInALetterboxedWindow)
+{
+    engine.screen.Resize({800, 480});
+    Widget& mask = Add<Widget>(layer, {200, 200}, {0, 400});
+    mask.clipsChildren = true;
+    mask.alpha = 0.4f;
+    Add(mask, {600, 600}).color = kRed;
+    Widget& disabled = Add<Widget>(layer, {200, 200});
+    disabled.greyed = true;
+    Add(disabled, {200, 200}).color = kRed;
+    Add(layer, {5000, 200}, {0, -400}).color = kBlue;
+    Image& glow = Add(layer, {100, 100}, {0, -400});
+    glow.color = kRed;
+    glow.additive = true;
+    Draw();
+
+    EXPECT_EQ(At(90, 490), 0x660000);
+    EXPECT_EQ(At(110, 400), 0);
+    EXPECT_NEAR(At(0, 0) >> 16, At(0, 0) >> 8 & 0xff, 8);
+    EXPECT_EQ(At(0, -400), 0xff00ff);
+    EXPECT_EQ(At(710, -400), 0x0000ff);
+    EXPECT_EQ(At(730, -400), 0) << "nothing is drawn on the bars";
+}
+
+TEST_F(CanvasRendererTest, SlicesKeepTheirCornersAndTilesMeetWithoutSeams)
+{
+    Add(layer, {400, 200}, {0, 400}).sprite = MakeSprite("sliced", R"(data-slice="16 16 16 16")");
+    Image& floor = Add(layer, {100, 80});
+    floor.sprite = MakeSprite("plain");
+    floor.tiled = true;
+    Draw();
+
+    EXPECT_EQ(At(-196, 496), 0x0000ff);
+    EXPECT_EQ(At(-186, 496), 0xff0000);
+    EXPECT_EQ(At(-196, 304), 0xff0000);
+    EXPECT_EQ(At(34, 36), 0x0000ff);
+    for (float x = -49; x < 50; x += 2)
+        ASSERT_EQ(At(x, 15), 0xff0000) << x;
+    EXPECT_EQ(At(53, 15), 0);
+}
+
+TEST_F(CanvasRendererTest, FillsShowTheirShareOfAnImage)
+{
+    struct Case {
+        FillMethod method;
+        float amount;
+        bool fromEnd;
+        /// The quarters that show, clockwise from the top right.
+        std::string shown;
+    };
+    using enum FillMethod;
+    const Case cases[]{{Horizontal, 0.5f, false, "..##"}, {Horizontal, 0.4f, true, "##.."},
+                       {Vertical, 0.4f, false, ".##."},   {Radial, 0.2f, false, "#..."},
+                       {Radial, 0.7f, false, "###."},     {Radial, 0.7f, true, ".###"},
+                       {Radial, 0, false, "...."},        {Radial, 1, false, "####"}};
+
+    Image& image = Add(layer, {400, 400});
+    for (const Case& fill : cases) {
+        image.fillMethod = fill.method;
+        image.fillAmount = fill.amount;
+        image.fillFromEnd = fill.fromEnd;
+        Draw();
+        std::string shown;
+        for (const Vec2 quarter : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)})
+            shown += At(quarter.x * 100, quarter.y * 100) == 0 ? '.' : '#';
+        EXPECT_EQ(shown, fill.shown) << NameOf(fill.method) << ' ' << fill.amount;
+    }
+}
+
+TEST_F(CanvasRendererTest, TextHasItsOutlineRoundItAndItsShadowBelow)
+{
+    Text& text = Add<Text>(layer, {600, 600});
+    text.SetText("I");
+    text.format.size = 400;
+    text.outlineColor = kBlue;
+    text.outline = text.shadow = 0.1f;
+    Draw();
+
+    // The letter is 292 units tall.
+    EXPECT_EQ(At(0, 140), 0xffffff);
+    EXPECT_EQ(At(0, 180), 0x0000ff);
+    EXPECT_EQ(At(0, 192), 0);
+    EXPECT_EQ(At(0, -220), 0x0000ff);
+}
+
+TEST_F(CanvasRendererTest, BatchingKeepsTheOrderOfWhatOverlaps)
+{
+    for (float y = -800; y <= 800; y += 200) {
+        Image& button = Add(layer, {300, 150}, {0, y});
+        button.color = kRed;
+        Add<Text>(button, {300, 150}).SetText("I");
+    }
+    Add(layer, {100, 100}).color = kBlue;
+    Draw();
+
+    EXPECT_EQ(At(0, 200), 0xffffff);
+    EXPECT_EQ(At(0, 0), 0x0000ff);
+    EXPECT_EQ(window.GetRenderer().Stats().draws, 3);
+}
+
+} // namespace
+} // namespace fc
