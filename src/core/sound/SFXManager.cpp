@@ -4,6 +4,8 @@
 #include "engine/base/Error.h"
 #include "engine/scene/Camera.h"
 
+#include <algorithm>
+
 namespace fc {
 namespace {
 
@@ -27,6 +29,9 @@ void SFXManager::PlaySound(Use useType, const PlayData& data)
 
     Engine& engine = instance->GetEngine();
     const AudioClip& clip = engine.audio.Clip(data.Clip);
+    if (useType == Use::Sound2D && !instance->IsFirstThisFrame(clip))
+        return;
+
     // A plain sound takes no roll, so that adding one to a screen never changes how a seeded game goes.
     const float pitch =
         data.PitchMin == data.PitchMax ? data.PitchMin : engine.random.Range(data.PitchMin, data.PitchMax);
@@ -50,8 +55,18 @@ void SFXManager::SetVolume(float volume)
         instance->m_volume = volume;
 }
 
+bool SFXManager::IsFirstThisFrame(const AudioClip& clip)
+{
+    if (std::ranges::count(m_startedThisFrame, &clip) > 0)
+        return false;
+    m_startedThisFrame.push_back(&clip);
+    return true;
+}
+
 void SFXManager::LateUpdate()
 {
+    m_startedThisFrame.clear();
+
     Engine& engine = GetEngine();
     if (ListenerTarget)
         engine.audio.SetListenerPosition(ListenerTarget->WorldPosition());

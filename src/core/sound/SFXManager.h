@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <string_view>
+#include <vector>
 
 namespace fc {
 
@@ -36,6 +37,8 @@ public:
 
     /// The usual case: `SFXManager::Play("click")`.
     static void Play(std::string_view clip) { PlaySound(Use::Sound2D, {.Clip = clip}); }
+
+    /// Sound2D plays a clip once a frame: a dozen merges at once would add up to a bang.
     static void PlaySound(Use useType, const PlayData& data);
 
     /// The pool's next source in turn, even if it is still playing: the oldest sound is the one cut off.
@@ -57,7 +60,10 @@ private:
         std::size_t next = 0;
     };
 
+    bool IsFirstThisFrame(const AudioClip& clip);
+
     std::array<Pool, 4> m_pools;
+    std::vector<const AudioClip*> m_startedThisFrame;
     float m_volume = 1;
 };
 

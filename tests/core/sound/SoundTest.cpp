@@ -56,12 +56,24 @@ TEST_F(SoundTest, AFullPoolCutsItsOldestSound)
     SFXManager::Play("win");
     const AudioSource* oldest = last;
     std::set<const AudioSource*> used;
-    while (used.insert(last).second)
+    while (used.insert(last).second) {
+        RunFrames();
         SFXManager::Play("click");
+    }
 
     EXPECT_GT(used.size(), 4u);
     EXPECT_EQ(last, oldest);
     EXPECT_EQ(oldest->Clip()->name, "click");
+}
+
+TEST_F(SoundTest, ManyMergesInOneFrameSoundAsOne)
+{
+    for (const char* clip : {"merge", "born", "merge"})
+        SFXManager::Play(clip);
+    RunFrames();
+    SFXManager::Play("merge");
+
+    EXPECT_THAT(log.clips, ElementsAre("merge", "born", "merge"));
 }
 
 TEST_F(SoundTest, AnUnknownClipIsAnErrorThatNamesIt)
