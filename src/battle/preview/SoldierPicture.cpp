@@ -15,18 +15,15 @@ constexpr float kPortraitSize = 256.0f;
 
 } // namespace
 
-Bitmap PaintSoldier(BatchRenderer& renderer, const GPUAnimationAsset& asset, int skin, PictureKind kind,
-                    int pixels)
+Bitmap PaintSoldier(BatchRenderer& renderer, const GPUAnimationAsset& asset, int skin, const ModelFraming& framing, int pixels, const Color& background)
 {
     const SoldierModel& model = asset.mesh[skin]->Model();
-    const ModelFraming& framing = kind == PictureKind::Portrait ? model.portrait : model.preview;
-
     InstanceBatch batch{.instances = {PosedInstance(framing.Fit(), 0.0f)}};
     BakedMesh::Bake(model, skin, Detail::Showcase, {asset.winFrameStart, 1})
         .Dress(batch, *asset.localMaterial[skin]);
     const auto viewpoint =
         Viewpoint::LookAt(-kForward * kPictureDistance, Vec3(0.0f), kPictureFieldOfView, 1.0f);
-    return renderer.Capture({&batch}, viewpoint, pixels, pixels);
+    return renderer.Capture({&batch}, viewpoint, pixels, pixels, background);
 }
 
 void AddPortraits(SpriteLibrary& sprites, const SoldierAnimDataBase& models)
@@ -35,7 +32,7 @@ void AddPortraits(SpriteLibrary& sprites, const SoldierAnimDataBase& models)
         const std::string name = fmt::format("portraits/{}", NameOf(entry.type));
         for (int skin = 0; skin < kSkinCount; ++skin) {
             const auto paint = [asset = entry.asset, skin](BatchRenderer& renderer, int pixels) {
-                return PaintSoldier(renderer, asset, skin, PictureKind::Portrait, pixels);
+                return PaintSoldier(renderer, asset, skin, asset.mesh[skin]->Model().portrait, pixels);
             };
             sprites.Add(fmt::format("{}_{}", name, skin), Vec2(kPortraitSize), paint);
             if (skin == 0)
