@@ -73,10 +73,12 @@ void MeasureModels(const std::string& sheetFile)
     fmt::print("read_ms={:.1f} bake_crowd_ms={:.1f} bake_close_ms={:.1f}\n", readMs, crowdMs, closeMs);
 }
 
-const Measurement kModels("models", "Reads all soldier models and bakes them in every skin", [](CLI::App& command) {
-    CLI::Option* sheet = command.add_option("--sheet", "Also draws them all into this PNG file");
-    command.callback([sheet] { MeasureModels(sheet->as<std::string>()); });
-});
+const Measurement kModels("models", "Reads all soldier models and bakes them in every skin",
+                          [](CLI::App& command) {
+                              CLI::Option* sheet =
+                                  command.add_option("--sheet", "Also draws them all into this PNG file");
+                              command.callback([sheet] { MeasureModels(sheet->as<std::string>()); });
+                          });
 
 } // namespace
 } // namespace fc

@@ -15,7 +15,8 @@ constexpr float kPortraitSize = 256.0f;
 
 } // namespace
 
-Bitmap PaintSoldier(BatchRenderer& renderer, const GPUAnimationAsset& asset, int skin, const ModelFraming& framing, int pixels, const Color& background)
+Bitmap PaintSoldier(BatchRenderer& renderer, const GPUAnimationAsset& asset, int skin,
+                    const ModelFraming& framing, int pixels, const Color& background)
 {
     const SoldierModel& model = asset.mesh[skin]->Model();
     InstanceBatch batch{.instances = {PosedInstance(framing.Fit(), 0.0f)}};

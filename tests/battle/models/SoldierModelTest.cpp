@@ -18,7 +18,8 @@ float FarthestMove(const BakedMesh& baked, int frameA, int frameB)
     const int vertices = static_cast<int>(baked.mesh->vertices.size());
     float farthest = 0;
     for (int i = 0; i < vertices; ++i) {
-        const Vec4 move = baked.poses->texels[frameA * vertices + i] - baked.poses->texels[frameB * vertices + i];
+        const Vec4 move =
+            baked.poses->texels[frameA * vertices + i] - baked.poses->texels[frameB * vertices + i];
         farthest = std::max(farthest, glm::length(Vec3(move)));
     }
     return farthest;
@@ -35,9 +36,10 @@ TEST_F(SoldierModelTest, EveryClipMovesAndThoseOnFootEndAsTheyBegan)
 
         // Wheels end a run half a turn on, which looks the same.
         const bool rolls = type == SoldierType::TouShiChe || type == SoldierType::NuChe;
-        for (const auto& [start, frames] :
-             {std::pair(asset.idleFrameStart, asset.idleFrame), {asset.runFrameStart, asset.runFrame},
-              {asset.attackFrameStart, asset.attackFrame}, {asset.winFrameStart, asset.winFrame}}) {
+        for (const auto& [start, frames] : {std::pair(asset.idleFrameStart, asset.idleFrame),
+                                            {asset.runFrameStart, asset.runFrame},
+                                            {asset.attackFrameStart, asset.attackFrame},
+                                            {asset.winFrameStart, asset.winFrame}}) {
             EXPECT_GT(FarthestMove(baked, start, start + frames / 2), 0.02f) << start;
             if (!rolls || start != asset.runFrameStart) {
                 EXPECT_LT(FarthestMove(baked, start, start + frames), 0.001f) << start;
