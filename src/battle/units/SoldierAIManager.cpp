@@ -1,5 +1,6 @@
 #include "battle/units/SoldierAIManager.h"
 
+#include "battle/camera/CameraSystem.h"
 #include "battle/units/SoldierUnit.h"
 #include "core/services/ILevelService.h"
 #include "core/services/LevelData.h"
@@ -150,6 +151,7 @@ void SoldierAIManager::MoveCamera()
         return;
     Log::Debug("开始移动相机___________________________");
     m_isMove = true;
+    CameraSystem::instance->TrialStartBattleMoveCamera(m_levelService.GetTrialIndex());
 }
 
 bool SoldierAIManager::IsAfterStageVictoryMoveEnd()
