@@ -55,6 +55,7 @@ void BatchRenderer::Draw(DrawList batches, const Viewpoint& viewpoint, DrawStats
 Bitmap BatchRenderer::Capture(const DrawList& batches, const Viewpoint& viewpoint, int width, int height,
                               const Color& background)
 {
+    const gl::TargetKeeper keeper;
     Framebuffer target(width, height, Framebuffer::kSmooth);
     target.Bind();
     gl::SetScissor(std::nullopt);

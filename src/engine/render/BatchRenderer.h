@@ -18,7 +18,7 @@ public:
     /// Draws into the bound target.
     void Draw(DrawList batches, const Viewpoint& viewpoint, DrawStats& stats);
 
-    /// Takes a smooth-edged picture of its own, with premultiplied alpha.
+    /// Takes a smooth-edged picture of its own, with premultiplied alpha. The bound target stays bound.
     Bitmap Capture(const DrawList& batches, const Viewpoint& viewpoint, int width, int height,
                    const Color& background = Color(0.0f));
 

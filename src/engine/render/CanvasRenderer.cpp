@@ -53,7 +53,8 @@ PixelRect CanvasRenderer::Inherited::PixelClip() const
 }
 
 CanvasRenderer::CanvasRenderer(const Engine& engine, Renderer& renderer)
-    : m_engine(engine), m_renderer(renderer), m_drawList(engine.assets.Path("shaders"))
+    : m_engine(engine), m_renderer(renderer), m_sprites(renderer.Batches()),
+      m_drawList(engine.assets.Path("shaders"))
 {
     renderer.overlay = [this](const PixelRect& viewport, DrawStats& stats) { Draw(viewport, stats); };
 }

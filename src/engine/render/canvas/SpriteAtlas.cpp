@@ -17,6 +17,8 @@ constexpr float kFewestTexels = 0.95f;
 constexpr float kIdealTexels = 1.4f;
 constexpr float kMostTexels = 2.2f;
 
+constexpr float kWidestPainting = 1000;
+
 Bitmap Shrink(const Bitmap& source, float factor)
 {
     const auto scaled = [factor](int length) {
@@ -39,7 +41,7 @@ TextureRegion SpriteAtlas::Find(const Sprite& sprite, float density)
         if (density >= copy.minDensity && density <= copy.maxDensity)
             return copy.region;
     }
-    return copies.emplace_back(Load(sprite, density)).region;
+    return copies.emplace_back(sprite.painter ? Paint(sprite, density) : Load(sprite, density)).region;
 }
 
 TextureRegion SpriteAtlas::White()
@@ -71,6 +73,15 @@ SpriteAtlas::Copy SpriteAtlas::Load(const Sprite& sprite, float density)
     if (wanted >= available)
         return {available / kMostTexels, std::numeric_limits<float>::infinity(), Add(picture)};
     return {wanted / kMostTexels, wanted / kFewestTexels, Add(Shrink(picture, wanted / available))};
+}
+
+SpriteAtlas::Copy SpriteAtlas::Paint(const Sprite& sprite, float density)
+{
+    const float pixels = std::clamp(std::ceil(sprite.size.x * density * kIdealTexels), 1.0f, kWidestPainting);
+    const float painted = pixels / sprite.size.x;
+    return {std::min(density, painted / kMostTexels),
+            pixels < kWidestPainting ? painted / kFewestTexels : std::numeric_limits<float>::infinity(),
+            Add(sprite.painter(m_renderer, static_cast<int>(pixels)))};
 }
 
 TextureRegion SpriteAtlas::Add(const Bitmap& picture)

@@ -11,6 +11,9 @@ namespace fc {
 /// cheaper to sample, and a small window pays for small pictures only.
 class SpriteAtlas {
 public:
+    /// Sprites that have a painter are painted with `renderer`.
+    explicit SpriteAtlas(BatchRenderer& renderer) : m_renderer(renderer) {}
+
     /// The sprite in enough detail for `density` pixels to each of its units.
     TextureRegion Find(const Sprite& sprite, float density);
     /// For plain rectangles.
@@ -26,8 +29,10 @@ private:
     };
 
     Copy Load(const Sprite& sprite, float density);
+    Copy Paint(const Sprite& sprite, float density);
     TextureRegion Add(const Bitmap& picture);
 
+    BatchRenderer& m_renderer;
     Atlas m_atlas{TextureFormat::Rgba8};
     std::unordered_map<const Sprite*, std::vector<Copy>> m_copies;
     TextureRegion m_white;

@@ -55,6 +55,20 @@ void ClearDepth()
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+TargetKeeper::TargetKeeper()
+{
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_framebuffer);
+    GLint box[4];
+    glGetIntegerv(GL_VIEWPORT, box);
+    m_viewport = {box[0], box[1], box[2], box[3]};
+}
+
+TargetKeeper::~TargetKeeper()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_framebuffer));
+    SetViewport(m_viewport);
+}
+
 void Finish()
 {
     glFinish();

@@ -18,6 +18,18 @@ void SetScissor(const std::optional<PixelRect>& rect);
 void Clear(const Color& color);
 void ClearDepth();
 
+/// Binds again, when it ends, the target and the viewport that were in use when it began.
+class TargetKeeper {
+public:
+    TargetKeeper();
+    TargetKeeper(const TargetKeeper&) = delete;
+    ~TargetKeeper();
+
+private:
+    int m_framebuffer = 0;
+    PixelRect m_viewport;
+};
+
 /// Waits until everything asked for has been drawn.
 void Finish();
 
