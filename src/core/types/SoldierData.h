@@ -11,6 +11,11 @@ constexpr int kBoardSlotCount = 49;
 /// The slot of a record that is a card in the barracks.
 constexpr int kCardSlot = -1;
 
+constexpr bool IsBoardSlot(int slot)
+{
+    return slot >= 0 && slot < kBoardSlotCount;
+}
+
 /// One owned soldier group. Records have identity: the board, the save and the cards share them, and two
 /// records with equal fields are two groups.
 struct SoldierData {
