@@ -24,6 +24,8 @@ template <class T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 constexpr int kUnitsPerEm = 1000;
+/// Of FreeType's fixed-point lengths.
+constexpr float kStepsPerPixel = 64;
 
 struct FontFile {
     std::string path;
@@ -66,7 +68,7 @@ float ToEms(hb_position_t units)
 
 Vec2 ToPixels(const FT_Vector* point)
 {
-    return Vec2(point->x, point->y) / 64.0f;
+    return Vec2(point->x, point->y) / kStepsPerPixel;
 }
 
 /// Continues a contour along a cubic curve, in steps short enough to pass for round.
@@ -134,8 +136,8 @@ struct FontFace::Handles {
     }
 };
 
-FontFace::FontFace(std::string_view postScriptName, int fieldPixelsPerEm)
-    : m_handles(std::make_unique<Handles>()), m_fieldPixelsPerEm(fieldPixelsPerEm)
+FontFace::FontFace(std::string_view postScriptName, int fieldPixelsPerEm, float extraWeight)
+    : m_handles(std::make_unique<Handles>()), m_fieldPixelsPerEm(fieldPixelsPerEm), m_extraWeight(extraWeight)
 {
     const FontFile& file = m_handles->file = FindInstalledFont(postScriptName);
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file_or_fail(file.path.c_str()));
@@ -199,7 +201,13 @@ GlyphField FontFace::RenderField(std::uint32_t index) const
     FT_Face face = m_handles->outlines.get();
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0)
         return {};
-    return GlyphField::FromContours(Flatten(face->glyph->outline), static_cast<float>(m_fieldPixelsPerEm));
+
+    const auto em = static_cast<float>(m_fieldPixelsPerEm);
+    const FT_Pos thickening = std::lround(m_extraWeight * em * kStepsPerPixel);
+    FT_Outline& outline = face->glyph->outline;
+    FT_Outline_Embolden(&outline, thickening);
+    FT_Outline_Translate(&outline, -thickening / 2, -thickening / 2);
+    return GlyphField::FromContours(Flatten(outline), em);
 }
 
 } // namespace fc

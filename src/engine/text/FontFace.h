@@ -21,8 +21,9 @@ struct ShapedGlyph {
 /// One installed typeface.
 class FontFace {
 public:
-    /// Throws `Error` when no face of that PostScript name is installed.
-    FontFace(std::string_view postScriptName, int fieldPixelsPerEm);
+    /// Throws `Error` when no face of that PostScript name is installed. Its strokes are drawn thicker by
+    /// `extraWeight` ems.
+    FontFace(std::string_view postScriptName, int fieldPixelsPerEm, float extraWeight = 0);
     ~FontFace();
 
     bool Has(char32_t character) const;
@@ -35,6 +36,7 @@ private:
     struct Handles;
     std::unique_ptr<Handles> m_handles;
     int m_fieldPixelsPerEm;
+    float m_extraWeight;
 };
 
 } // namespace fc

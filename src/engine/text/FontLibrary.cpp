@@ -18,6 +18,8 @@ constexpr std::array<std::string_view, kLanguages.size()> kRegionalFaces{
 // The main face is used for the largest headlines; the regional ones have far more glyphs to keep.
 constexpr int kMainFieldPixels = 80;
 constexpr int kRegionalFieldPixels = 64;
+/// Brings their Bold nearer to the main face's Black, short of clogging dense characters.
+constexpr float kRegionalExtraWeight = 0.018f;
 
 bool IsEastAsian(char32_t character)
 {
@@ -53,7 +55,7 @@ const FontFace& FontLibrary::RegionalFace()
 {
     const auto region = static_cast<std::size_t>(m_language);
     if (!m_regionalFaces[region])
-        m_regionalFaces[region] = std::make_unique<FontFace>(kRegionalFaces[region], kRegionalFieldPixels);
+        m_regionalFaces[region] = std::make_unique<FontFace>(kRegionalFaces[region], kRegionalFieldPixels, kRegionalExtraWeight);
     return *m_regionalFaces[region];
 }
 
