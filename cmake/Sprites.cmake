@@ -1,5 +1,5 @@
-# Rasterises assets/UIsprite/**/*.svg and the country flags into generated/sprites/. The game scales each
-# picture down to the size it needs, so they are made large enough for the densest display.
+# Rasterises assets/UIsprite/**/*.svg and the country flags into generated/sprites/. A sprite is made at
+# its native size, which is quick to load, and again large enough for the densest display.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_path(ISO_FLAGS_DIR us.svg PATHS /usr/share /usr/local/share PATH_SUFFIXES iso-flags-svg/country-4x3 REQUIRED)
@@ -26,6 +26,7 @@ endfunction()
 file(GLOB_RECURSE sprite_sources CONFIGURE_DEPENDS RELATIVE ${sprite_sources_dir} ${sprite_sources_dir}/*.svg)
 foreach(source IN LISTS sprite_sources)
     cmake_path(REMOVE_EXTENSION source LAST_ONLY OUTPUT_VARIABLE name)
+    rasterise_sprite(${name}.native ${sprite_sources_dir}/${source})
     rasterise_sprite(${name} ${sprite_sources_dir}/${source} --zoom 3 --width 1536 --height 1536 --keep-aspect-ratio)
 endforeach()
 

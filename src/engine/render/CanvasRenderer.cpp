@@ -108,9 +108,12 @@ void CanvasRenderer::AddImage(const Image& image, const Inherited& inherited)
 
     // What is scaled down is mostly popping in or out, and is about to need its full size.
     const float density = std::max(inherited.Density(), m_engine.screen.PixelsPerUnit());
-    const TextureRegion picture = FindPicture(image.sprite, density * m_mesh.Magnification());
+    TextureRegion picture = FindPicture(image.sprite, density * m_mesh.Magnification());
     if (!picture.texture)
         return;
+    // Only frames and tags reach the edge of their picture.
+    if (image.sprite && image.sprite->IsSliced() && inherited.toPixels[0].y != 0)
+        picture = SpriteAtlas::Feathered(picture);
 
     const Rgba8 tint = Premultiplied(color, image.additive);
     const Vec2 shading(inherited.greyed ? 1 : 0, 0);

@@ -33,7 +33,9 @@ struct Sprite {
     /// Its native size in canvas units.
     Vec2 size{0};
     SpriteBorder border;
+    /// In full detail and, if there is one, with a pixel to a unit.
     std::filesystem::path picture;
+    std::filesystem::path nativePicture;
     SpritePainter painter;
     std::shared_ptr<const RenderTexture> renderTexture;
 

@@ -67,6 +67,8 @@ Sprite SpriteLibrary::Load(std::string_view name) const
     if (name.starts_with(kFlagFolder))
         return sprite;
 
+    if (const std::string native = PictureOf(sprite.name + ".native"); m_assets.Exists(native))
+        sprite.nativePicture = m_assets.Path(native);
     const Element svg = Element::Parse(m_assets.Read(SourceOf(name)), SourceOf(name));
     sprite.size = {svg.Get<float>("width"), svg.Get<float>("height")};
     sprite.border = ReadBorder(svg, sprite.size);

@@ -10,6 +10,7 @@ namespace fc {
 namespace {
 
 constexpr std::size_t kTexelBudget = 8 << 20;
+constexpr int kFrame = 2;
 
 // In texels to a pixel. Some to spare keep a picture crisp when it lies between pixels; with too many,
 // filtering skips texels and edges turn ragged.
@@ -51,6 +52,12 @@ TextureRegion SpriteAtlas::White()
     return m_white;
 }
 
+TextureRegion SpriteAtlas::Feathered(const TextureRegion& region)
+{
+    const Vec2 reach = (kFrame - 0.5f) / Vec2(region.texture->Width(), region.texture->Height());
+    return {region.texture, region.uvMin - reach, region.uvMax + reach};
+}
+
 void SpriteAtlas::Trim()
 {
     if (m_workingSet == 0)
@@ -66,12 +73,16 @@ void SpriteAtlas::Trim()
 
 SpriteAtlas::Copy SpriteAtlas::Load(const Sprite& sprite, float density)
 {
-    Bitmap picture = Bitmap::LoadPng(sprite.picture);
+    const bool nativeWillDo = !sprite.nativePicture.empty() && density <= 1 / kFewestTexels;
+    Bitmap picture = Bitmap::LoadPng(nativeWillDo ? sprite.nativePicture : sprite.picture);
     picture.PremultiplyAlpha();
-    const float available = static_cast<float>(picture.width) / sprite.size.x;
+
+    const float available = nativeWillDo ? 1 : static_cast<float>(picture.width) / sprite.size.x;
+    if (density >= available / kMostTexels) {
+        const float limit = nativeWillDo ? 1 / kFewestTexels : std::numeric_limits<float>::infinity();
+        return {available / kMostTexels, limit, Add(picture)};
+    }
     const float wanted = density * kIdealTexels;
-    if (wanted >= available)
-        return {available / kMostTexels, std::numeric_limits<float>::infinity(), Add(picture)};
     return {wanted / kMostTexels, wanted / kFewestTexels, Add(Shrink(picture, wanted / available))};
 }
 
@@ -87,14 +98,16 @@ SpriteAtlas::Copy SpriteAtlas::Paint(const Sprite& sprite, float density)
 TextureRegion SpriteAtlas::Add(const Bitmap& picture)
 {
     // The edge is repeated all round, so that filtering never reaches a neighbour and tiles meet cleanly.
-    Bitmap framed(picture.width + 2, picture.height + 2);
-    for (int y = 0; y < framed.height; ++y) {
-        const Rgba8* row = &picture.At(0, std::clamp(picture.height - y, 0, picture.height - 1));
-        framed.At(0, y) = row[0];
-        std::copy_n(row, picture.width, &framed.At(1, y));
-        framed.At(framed.width - 1, y) = row[picture.width - 1];
+    // Round that lies the clear frame that `Feathered` reaches into.
+    Bitmap framed(picture.width + 2 * kFrame, picture.height + 2 * kFrame);
+    for (int y = -1; y <= picture.height; ++y) {
+        const Rgba8* row = &picture.At(0, std::clamp(picture.height - 1 - y, 0, picture.height - 1));
+        Rgba8* copy = &framed.At(kFrame, kFrame + y);
+        std::copy_n(row, picture.width, copy);
+        copy[-1] = row[0];
+        copy[picture.width] = row[picture.width - 1];
     }
-    return m_atlas.Add(framed.width, framed.height, 1, framed.pixels.data());
+    return m_atlas.Add(framed.width, framed.height, kFrame, framed.pixels.data());
 }
 
 } // namespace fc

@@ -18,6 +18,8 @@ public:
     TextureRegion Find(const Sprite& sprite, float density);
     /// For plain rectangles.
     TextureRegion White();
+    /// The same picture with edges that fade out, where a slanted one would show stairs.
+    static TextureRegion Feathered(const TextureRegion& region);
     /// Starts afresh when too much has piled up. Call between frames.
     void Trim();
 
