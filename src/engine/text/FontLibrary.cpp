@@ -55,7 +55,8 @@ const FontFace& FontLibrary::RegionalFace()
 {
     const auto region = static_cast<std::size_t>(m_language);
     if (!m_regionalFaces[region])
-        m_regionalFaces[region] = std::make_unique<FontFace>(kRegionalFaces[region], kRegionalFieldPixels, kRegionalExtraWeight);
+        m_regionalFaces[region] =
+            std::make_unique<FontFace>(kRegionalFaces[region], kRegionalFieldPixels, kRegionalExtraWeight);
     return *m_regionalFaces[region];
 }
 

@@ -23,7 +23,6 @@ void Image::Configure(const Element& element)
     color = element.Get("color", color);
     additive = element.Get("additive", additive);
     preserveAspect = element.Get("preserveAspect", preserveAspect);
-    tiled = element.Get("tiled", tiled);
     fillMethod = element.Get("fillMethod", fillMethod);
     fillAmount = element.Get("fillAmount", fillAmount);
     fillFromEnd = element.Get("fillFromEnd", fillFromEnd);

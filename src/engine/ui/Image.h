@@ -26,9 +26,6 @@ public:
     /// A sprite without a border keeps its proportions, centred in the rectangle.
     bool preserveAspect = true;
 
-    /// The sprite is repeated at its native size, from the bottom left.
-    bool tiled = false;
-
     /// A factor on the size at which the border's slices are drawn.
     float borderScale = 1;
 

@@ -1,4 +1,5 @@
 #include "engine/host/OffscreenWindow.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -72,21 +73,34 @@ TEST_F(CanvasRendererTest, GroupsFadeGreyAndMaskWhatIsBelowThemInALetterboxedWin
     EXPECT_EQ(At(730, -400), 0) << "nothing is drawn on the bars";
 }
 
-TEST_F(CanvasRendererTest, SlicesKeepTheirCornersAndTilesMeetWithoutSeams)
+TEST_F(CanvasRendererTest, SlicesKeepTheirCornersAndPicturesMeetWithoutSeams)
 {
     Add(layer, {400, 200}, {0, 400}).sprite = MakeSprite("sliced", R"(data-slice="16 16 16 16")");
-    Image& floor = Add(layer, {100, 80});
-    floor.sprite = MakeSprite("plain");
-    floor.tiled = true;
+    for (const float x : {-31.0f, 9.0f})
+        Add(layer, {40, 40}, {x, 15}).sprite = MakeSprite("plain");
     Draw();
 
     EXPECT_EQ(At(-196, 496), 0x0000ff);
     EXPECT_EQ(At(-186, 496), 0xff0000);
     EXPECT_EQ(At(-196, 304), 0xff0000);
-    EXPECT_EQ(At(34, 36), 0x0000ff);
-    for (float x = -49; x < 50; x += 2)
+    for (float x = -49; x < 28; x += 2)
         ASSERT_EQ(At(x, 15), 0xff0000) << x;
-    EXPECT_EQ(At(53, 15), 0);
+    EXPECT_EQ(At(33, 15), 0);
+}
+
+TEST_F(CanvasRendererTest, ShowsWhatACameraDrawsIntoASprite)
+{
+    const auto texture = std::make_shared<RenderTexture>(RenderTexture{32, 32});
+    Add(layer, {200, 200}).sprite = &engine.sprites.Add("preview", texture);
+    Draw();
+    EXPECT_EQ(At(0, 0), 0) << "nothing has been drawn there yet";
+
+    Camera& camera = engine.scene.Root().AddChild().Add<Camera>();
+    camera.targetTexture = texture;
+    camera.background = kBlue;
+    Draw();
+    EXPECT_EQ(At(90, 90), 0x0000ff);
+    EXPECT_EQ(At(110, 90), 0);
 }
 
 TEST_F(CanvasRendererTest, FillsShowTheirShareOfAnImage)

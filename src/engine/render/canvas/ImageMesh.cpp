@@ -62,9 +62,7 @@ void ImageMesh::Build(const Image& image)
     if (image.LocalRect().IsEmpty() || (image.fillMethod != FillMethod::None && image.fillAmount <= 0))
         return;
 
-    if (image.sprite && image.tiled)
-        CutToFill(image, AddTiles(image));
-    else if (image.sprite && image.sprite->IsSliced())
+    if (image.sprite && image.sprite->IsSliced())
         CutToFill(image, AddSlices(image));
     else
         CutToFill(image, AddSimple(image));
@@ -103,20 +101,6 @@ Rect ImageMesh::AddSlices(const Image& image)
                 return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
             };
             AddQuad(cell(stops), cell(spriteStops));
-        }
-    }
-    return area;
-}
-
-Rect ImageMesh::AddTiles(const Image& image)
-{
-    const Rect area = image.LocalRect();
-    const Vec2 tile = image.sprite->size;
-    m_magnification = 1;
-    for (float y = area.min.y; y < area.max.y; y += tile.y) {
-        for (float x = area.min.x; x < area.max.x; x += tile.x) {
-            const Rect shown = area.Intersection({{x, y}, Vec2(x, y) + tile});
-            AddQuad(shown, {Vec2(0), shown.Size() / tile});
         }
     }
     return area;

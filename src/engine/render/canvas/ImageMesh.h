@@ -8,7 +8,7 @@ namespace fc {
 
 class Image;
 
-/// The triangles that show an image, in its own space: fitted, sliced or tiled, then cut to its fill.
+/// The triangles that show an image, in its own space: fitted or sliced, then cut to its fill.
 class ImageMesh {
 public:
     struct Corner {
@@ -27,7 +27,6 @@ public:
 private:
     Rect AddSimple(const Image& image);
     Rect AddSlices(const Image& image);
-    Rect AddTiles(const Image& image);
     void AddQuad(const Rect& area, const Rect& spritePart);
     void CutToFill(const Image& image, const Rect& area);
 

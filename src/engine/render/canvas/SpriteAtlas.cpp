@@ -97,7 +97,7 @@ SpriteAtlas::Copy SpriteAtlas::Paint(const Sprite& sprite, float density)
 
 TextureRegion SpriteAtlas::Add(const Bitmap& picture)
 {
-    // The edge is repeated all round, so that filtering never reaches a neighbour and tiles meet cleanly.
+    // The edge is repeated all round, so that filtering never reaches a neighbour and pictures meet cleanly.
     // Round that lies the clear frame that `Feathered` reaches into.
     Bitmap framed(picture.width + 2 * kFrame, picture.height + 2 * kFrame);
     for (int y = -1; y <= picture.height; ++y) {

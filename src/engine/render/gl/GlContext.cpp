@@ -4,6 +4,14 @@
 
 #include <SDL2/SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver stays loaded, or the leak check would report all that only its globals point to.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 namespace fc {
 namespace {
 
