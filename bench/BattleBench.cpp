@@ -1,0 +1,77 @@
+#include "Measurement.h"
+
+#include "battle/BattleScene.h"
+#include "battle/level/LevelService.h"
+#include "core/data/GameDataService.h"
+#include "core/data/SoldierTypeGenerator.h"
+#include "core/save/UserDataService.h"
+#include "engine/Engine.h"
+#include "engine/base/Error.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace fc {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kMostFrames = 60 * 600;
+constexpr int kLowestLevel = 7;
+
+/// Three heroes and two groups of elites among common soldiers, whose groups are full at these levels.
+SoldierType TypeInSlot(int slot, Random& random)
+{
+    switch (slot) {
+    case 10:
+    case 22:
+    case 26: return SoldierTypeGenerator::RandomHero(random);
+    case 36:
+    case 40: return SoldierTypeGenerator::RandomElite(random);
+    default: return SoldierTypeGenerator::RandomSoldier(random);
+    }
+}
+
+SoldierDatas FullBoard(Random& random)
+{
+    SoldierDatas army;
+    for (int slot = 0; slot < kBoardSlotCount; ++slot) {
+        const SoldierType type = TypeInSlot(slot, random);
+        army.push_back(MakeSoldierData(type, random.Range(kLowestLevel, kMaxSoldierLevel + 1), slot));
+    }
+    return army;
+}
+
+void FightFullBoards()
+{
+    // The save is never updated, so nothing is written there.
+    Engine engine({.dataDir = std::filesystem::temp_directory_path() / "fennowcrag-bench"});
+    auto& tables = engine.services.Register<IGameDataService>(std::make_unique<GameDataService>(engine));
+    auto& save = engine.services.Register<IUserDataService>(std::make_unique<UserDataService>(engine));
+    auto& battle = engine.services.Register<ILevelService>(std::make_unique<LevelService>(engine));
+    BuildBattleScene(engine.scene.Root());
+    tables.Init();
+    battle.Init();
+
+    save.GetMySoldierData() = FullBoard(engine.random);
+    battle.StartPVP(FullBoard(engine.random));
+    battle.StartPVPBattle();
+
+    FrameCosts costs;
+    for (int frame = 0; !battle.IsBattleOver(); ++frame) {
+        if (frame == kMostFrames)
+            throw Error("the fight is still undecided after {} frames", frame);
+        costs.Measure([&] {
+            engine.Step(kFrame);
+            battle.Update(engine.clock.DeltaTime());
+        });
+    }
+    fmt::print("units={} median_ms={:.3f} p99_ms={:.3f} allocations_per_frame={:.0f}\n",
+               battle.GetSoldierUnits().size(), costs.milliseconds.Median(), costs.milliseconds.P99(),
+               costs.allocations.Median());
+}
+
+const Measurement kBattle("battle", "Two full boards fight until one has fallen, without drawing",
+                          [](CLI::App& command) { command.callback(FightFullBoards); });
+
+} // namespace
+} // namespace fc
