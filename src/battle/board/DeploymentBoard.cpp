@@ -119,6 +119,12 @@ void DeploymentBoard::AddNeverDeadSoldierInLevel(const SoldierDataPtr& data)
         Place(data, m_zone.GetUnitPos(data->slot, true, 0), true, 0, true).SetNeverDead();
 }
 
+void DeploymentBoard::AddDebugSoldierInLevel(const SoldierDataPtr& data)
+{
+    if (data->slot >= 0)
+        AddNeverDeadSoldierInLevel(data);
+}
+
 void DeploymentBoard::RemoveDragGroup(DragGroup& group)
 {
     if (std::erase(m_activeDragGroup, &group) > 0) {
@@ -183,7 +189,14 @@ void DeploymentBoard::AutoMergedAll()
     DragGroup::DeselectCurrent();
     m_userDataService.AutoMergedAllCard();
     m_userDataService.UpdateSoldierDicAndSave();
-    while (MergePairs()) {
+
+    // Of each kind, the first half stay in their cells and take in the second half.
+    while (GetCanUpgradeNumber() > 0) {
+        for (const AutoMegedUnitGroup& equals : FindMergeable()) {
+            const std::size_t pairs = equals.size() / 2;
+            for (std::size_t i = 0; i < pairs; ++i)
+                Merge(*equals[i], *equals[pairs + i]);
+        }
     }
 }
 
@@ -253,6 +266,12 @@ bool DeploymentBoard::IsNeedSoldierBarracksUpperLimitTips(int needSlotNum, bool 
     return lacksRoom;
 }
 
+bool DeploymentBoard::GetAfterStageVictoryMoveEnd(const std::vector<DragGroup*>& groups)
+{
+    // Every group is asked, because being asked is what starts its walk.
+    return std::ranges::count_if(groups, &DragGroup::GetAfterStageVictoryMoveEnd) == std::ssize(groups);
+}
+
 bool DeploymentBoard::CanPlace(const SoldierDataPtr& data) const
 {
     return data && m_gameDataService.GetSoldierProp(data->type, data->level);
@@ -284,24 +303,21 @@ void DeploymentBoard::Merge(DragGroup& staying, DragGroup& leaving)
                  false);
 }
 
-bool DeploymentBoard::MergePairs()
+std::vector<DeploymentBoard::AutoMegedUnitGroup> DeploymentBoard::FindMergeable() const
 {
     std::vector<DragGroup*> candidates = m_activeDragGroup;
     std::erase_if(candidates, [](const DragGroup* group) {
         return IsHeroType(group->type) || !CanMerge(*group, *group);
     });
 
-    // Of each kind, the first half stay in their cells and take in the second half.
-    bool merged = false;
+    std::vector<AutoMegedUnitGroup> mergeable;
     for (const auto& ofType : Buckets(candidates, &DragGroup::type)) {
         for (const auto& equals : Buckets(ofType, &DragGroup::level)) {
-            const std::size_t pairs = equals.size() / 2;
-            for (std::size_t i = 0; i < pairs; ++i)
-                Merge(*equals[i], *equals[pairs + i]);
-            merged |= pairs > 0;
+            if (equals.size() > 1)
+                mergeable.push_back(equals);
         }
     }
-    return merged;
+    return mergeable;
 }
 
 bool DeploymentBoard::IsSecondHero(const SoldierDataPtr& data) const

@@ -25,6 +25,7 @@ public:
     DragGroup* AddDragGroupToTouch(const SoldierDataPtr& data, bool isNeedUpdateData);
     void AddSoldierInLevel(const SoldierDataPtr& data, bool tmp, float delayShowTime);
     void AddNeverDeadSoldierInLevel(const SoldierDataPtr& data);
+    void AddDebugSoldierInLevel(const SoldierDataPtr& data);
     void RemoveDragGroup(DragGroup& group);
     void RemoveDragGroupInCard(DragGroup& group);
     void RemoveAllDragGroup(bool isCollectionHero);
@@ -41,7 +42,14 @@ public:
     int GetInBattleSoldierNum(bool isIncludeHero) const;
     bool IsNeedSoldierBarracksUpperLimitTips(int needSlotNum, bool isTips);
 
+    /// How many kinds of group the automatic merge would find a pair of.
+    int GetCanUpgradeNumber() const { return static_cast<int>(FindMergeable().size()); }
+    static bool GetAfterStageVictoryMoveEnd(const std::vector<DragGroup*>& groups);
+
 private:
+    /// Two or more groups of one type and level, in the order they came.
+    using AutoMegedUnitGroup = std::vector<DragGroup*>;
+
     bool CanPlace(const SoldierDataPtr& data) const;
     DragGroup& Place(const SoldierDataPtr& data, Vec3 position, bool bounceAnim, float delayShowTime,
                      bool tmp);
@@ -50,8 +58,7 @@ private:
     /// Replaces the two by one group of the next level in the cell of `staying`.
     void Merge(DragGroup& staying, DragGroup& leaving);
 
-    /// Merges the groups in pairs once, and tells whether there was a pair.
-    bool MergePairs();
+    std::vector<AutoMegedUnitGroup> FindMergeable() const;
 
     /// The field army holds each hero once.
     bool IsSecondHero(const SoldierDataPtr& data) const;

@@ -57,6 +57,14 @@ void LevelService::Init()
     SoldierRenderManager::instance->Init(m_armies->Units());
 }
 
+void LevelService::Dispose()
+{
+    if (!m_board)
+        return;
+    m_board->ClearDragUnit();
+    m_board->GetNode().Destroy();
+}
+
 void LevelService::Update(float deltaTime)
 {
     m_soldierAIManager->Update(deltaTime);
@@ -182,6 +190,11 @@ void LevelService::StartBossBattle()
 {
     StartFight(BattleType::Boss, m_rewards->killCoin, m_bossHPAdd, 0);
     RefreshBossHp();
+}
+
+float LevelService::LevelDiffcultAdd(int currLevel, int startLevel, int endLevel)
+{
+    return static_cast<float>(currLevel - startLevel) / static_cast<float>(endLevel - startLevel);
 }
 
 void LevelService::StartFromBoard(BattleType type, int level)

@@ -87,6 +87,12 @@ public:
     bool IsSoldierInBattle() const override { return GetInBattleSoldierNum(true) > 0; }
     bool IsNeedSoldierBarracksUpperLimitTips(int needSlotNum, bool isTips) override;
 
+    /// How far `currLevel` lies on the way from `startLevel` to `endLevel`.
+    static float LevelDiffcultAdd(int currLevel, int startLevel, int endLevel);
+
+    /// Destroys the board with its pooled groups; only a new `Init` makes the service usable again.
+    void Dispose();
+
 private:
     /// The first step of every set-up: an empty field on which no fight runs. What is placed next pops in.
     void ClearField(bool isTrial);

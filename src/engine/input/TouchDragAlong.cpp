@@ -22,6 +22,7 @@ void TouchDragAlong::InitTranslation()
 
     m_fingerId = finger->id;
     m_grip = Vec3(0);
+    m_takenAt.reset();
     Follow(*finger);
 }
 
@@ -30,14 +31,22 @@ void TouchDragAlong::TakeHold(const TouchFinger* finger)
     m_fingerId.reset();
     if (const std::optional<Vec3> point = finger ? PointUnder(*finger) : std::nullopt) {
         m_fingerId = finger->id;
-        m_grip = GetNode().WorldPosition() - *point;
+        m_takenAt = GetNode().WorldPosition();
+        m_grip = *m_takenAt - *point;
     }
 }
 
 void TouchDragAlong::Follow(const TouchFinger& finger)
 {
-    if (const std::optional<Vec3> point = PointUnder(finger))
-        GetNode().SetWorldPosition(plane->Confine(*point + m_grip));
+    const std::optional<Vec3> point = PointUnder(finger);
+    if (!point)
+        return;
+
+    // A node that was taken outside the bounds may stay that far out, so that a mere tap does not move it.
+    const Vec3 wanted = *point + m_grip;
+    const Vec3 confined = plane->Confine(wanted);
+    const Vec3 allowed = m_takenAt.value_or(confined);
+    GetNode().SetWorldPosition(glm::clamp(wanted, glm::min(confined, allowed), glm::max(confined, allowed)));
 }
 
 std::optional<Vec3> TouchDragAlong::PointUnder(const TouchFinger& finger) const

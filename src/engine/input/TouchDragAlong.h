@@ -22,6 +22,7 @@ private:
     std::optional<Vec3> PointUnder(const TouchFinger& finger) const;
 
     std::optional<int> m_fingerId;
+    std::optional<Vec3> m_takenAt;
 
     /// From the point under the finger to the node, so that the node does not jump when it is taken.
     Vec3 m_grip{0};

@@ -39,7 +39,10 @@ protected:
         RunFor(1);
     }
 
-    Vec2 Cell(int slot) { return engine.scene.mainCamera->WorldToScreenPoint(Zone().GetUnitPos(slot, true, 0)); }
+    Vec2 Cell(int slot)
+    {
+        return engine.scene.mainCamera->WorldToScreenPoint(Zone().GetUnitPos(slot, true, 0));
+    }
 
     void Press(Vec2 point)
     {
@@ -106,7 +109,9 @@ protected:
         for (const auto& unit : battle.GetMySoldierUnits()) {
             const SoldierDataPtr data = bySlot[unit->slot];
             ASSERT_TRUE(data && data->type == unit->type && data->level == unit->prop.level);
-            ASSERT_LT(glm::distance(unit->soldierPos - unit->localPos, Zone().GetUnitPos(unit->slot, true, 0)), 0.01f);
+            ASSERT_LT(
+                glm::distance(unit->soldierPos - unit->localPos, Zone().GetUnitPos(unit->slot, true, 0)),
+                0.01f);
         }
     }
 
@@ -114,7 +119,8 @@ protected:
     {
         int count = 0;
         const VFXObjectPool& pool = *VFXObjectPool::instance;
-        pool.ForEachEffect([&](const Effect& effect) { count += pool.dataBase.entries[effect.entry].name == "MergeTips"; });
+        pool.ForEachEffect(
+            [&](const Effect& effect) { count += pool.dataBase.entries[effect.entry].name == "MergeTips"; });
         return count;
     }
 
@@ -144,9 +150,9 @@ TEST_F(DeploymentBoardTest, ADropMovesSwapsOrMerges)
 
 TEST_F(DeploymentBoardTest, ATapSelectsAndASecondOrABareGroundTapPutsDown)
 {
-    // The tall hero stands in front of the cell that is tapped.
-    Deploy({{JianShi, 8, 3}, {JianShi, 8, 5}, {JianShi, 7, 6}, {JingYingQiBing, 1, 10}});
-    for (const int secondTap : {3, 30}) {
+    for (const auto& [secondTap, isTrial] : {std::pair{3, false}, {30, false}, {3, true}}) {
+        // The tall hero stands in front of the cell that is tapped.
+        Deploy({{JianShi, 8, 3}, {JianShi, 8, 5}, {JianShi, 7, 6}, {JingYingQiBing, 1, 10}}, isTrial);
         Drag(3, 3);
         ASSERT_TRUE(DragGroup::currSelected);
         EXPECT_EQ(DragGroup::currSelected->slot, 3);
@@ -253,8 +259,13 @@ TEST_F(DeploymentBoardTest, AGuestInTheArenaLeavesItsCellWhenTheFightStarts)
 
 TEST_F(DeploymentBoardTest, TheAutomaticMergeKeepsTheEarlierCells)
 {
-    Deploy({{GongBing, 2, 10}, {GongBing, 2, 4}, {GongBing, 2, 30}, {GongBing, 2, 1}, {GongBing, 2, 20},
-            {JianShi, 9, 40}, {JianShi, 9, 41}});
+    Deploy({{GongBing, 2, 10},
+            {GongBing, 2, 4},
+            {GongBing, 2, 30},
+            {GongBing, 2, 1},
+            {GongBing, 2, 20},
+            {JianShi, 9, 40},
+            {JianShi, 9, 41}});
     battle.AutoMergedAll();
 
     EXPECT_EQ(Board(), "GongBing4@10 GongBing2@20 JianShi9@40 JianShi9@41");

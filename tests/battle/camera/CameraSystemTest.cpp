@@ -38,11 +38,12 @@ TEST_F(CameraSystemTest, TheWholeBoardIsInViewAtEveryShapeOfScreen)
 {
     for (const IVec2 size : {IVec2(540, 960), IVec2(450, 1050), IVec2(900, 1200)}) {
         engine.screen.Resize(size);
-        for (const CameraType type : {CameraType::BattleView, CameraType::Barracks, CameraType::TrialBattleView,
-                                      CameraType::TrialBarracks}) {
+        for (const CameraType type : {CameraType::BattleView, CameraType::Barracks,
+                                      CameraType::TrialBattleView, CameraType::TrialBarracks}) {
             Zone().ShowGrid(true, type == CameraType::TrialBattleView || type == CameraType::TrialBarracks);
             GoTo(type);
-            for (const Vec2 corner : {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f)}) {
+            for (const Vec2 corner :
+                 {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f)}) {
                 const Vec3 world = Zone().quadUnit.WorldMatrix() * Vec4(corner, 0, 1);
                 const Rect screen{Vec2(0), engine.screen.CanvasSize()};
                 EXPECT_TRUE(screen.Contains(cameras.cameraMain.WorldToScreenPoint(world))) << NameOf(type);

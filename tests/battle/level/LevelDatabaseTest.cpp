@@ -35,9 +35,10 @@ TEST(LevelDatabaseTest, TheLastSeventyLayoutsRepeatEverStronger)
     struct Case {
         int level, index, soldierLevel, heroLevel;
     };
-    for (const Case& c : {Case{INT_MIN, 0, 5, 5}, Case{0, 0, 5, 5}, Case{230, 229, 5, 5}, Case{231, 230, 5, 6},
-                          Case{300, 299, 5, 6}, Case{301, 230, 2, 3}, Case{370, 299, 2, 3}, Case{371, 230, 3, 4},
-                          Case{791, 230, 9, 9}, Case{INT_MAX, 230 + (INT_MAX - 301) % 70, 9, 9}}) {
+    for (const Case& c :
+         {Case{INT_MIN, 0, 5, 5}, Case{0, 0, 5, 5}, Case{230, 229, 5, 5}, Case{231, 230, 5, 6},
+          Case{300, 299, 5, 6}, Case{301, 230, 2, 3}, Case{370, 299, 2, 3}, Case{371, 230, 3, 4},
+          Case{791, 230, 9, 9}, Case{INT_MAX, 230 + (INT_MAX - 301) % 70, 9, 9}}) {
         const LevelDatabase::Layout layout = database.LoadLevel(c.level);
         EXPECT_EQ(IndexOf(layout), c.index) << c.level;
         EXPECT_EQ(layout[0].level, c.soldierLevel) << c.level;
@@ -71,8 +72,8 @@ TEST(LevelDatabaseTest, ReadsCentredRowsAndExportsThem)
 
 TEST(LevelDatabaseTest, AFaultNamesItsFileAndLine)
 {
-    for (const std::string line : {"2: 1S1", "1: 1Q1", "1: 1S0", "1: 1S10", "1: S1", "1: 3", "1: 12S1~", "1: 1S1x",
-                                   "1: 1S1 *200 | 1S1 *200", "Q = Num", "nonsense"}) {
+    for (const std::string line : {"2: 1S1", "1: 1Q1", "1: 1S0", "1: 1S10", "1: S1", "1: 3", "1: 12S1~",
+                                   "1: 1S1x", "1: 1S1 *200 | 1S1 *200", "Q = Num", "nonsense"}) {
         EXPECT_THAT([&] { LevelDatabase::Parse("S = JianShi\n" + line, "armies.txt"); },
                     testing::ThrowsMessage<Error>(testing::StartsWith("armies.txt:2: ")))
             << line;

@@ -257,7 +257,8 @@ TEST_F(LevelServiceTest, TheRankScoreFollowsTheWinnersSurvivors)
 
     // Nobody on either side: the opponent's records are of no use.
     SetArmy({});
-    battle.StartPVP({MakeSoldierData(JianShi, 10, 0), MakeSoldierData(None, 1, 1), MakeSoldierData(JianShi, 1, 99)});
+    battle.StartPVP(
+        {MakeSoldierData(JianShi, 10, 0), MakeSoldierData(None, 1, 1), MakeSoldierData(JianShi, 1, 99)});
     battle.StartPVPBattle();
     EXPECT_FALSE(FightOn().win);
     EXPECT_EQ(prices.loseRankScore, -10);
@@ -274,7 +275,8 @@ TEST_F(LevelServiceTest, ABossCostsATicketAndPaysForItsWounds)
 
     const GotoGameStateMessage spin = states.front();
     const auto meet = [&] {
-        battle.StartBossLevel(spin.bossType, spin.bossLevel, spin.bossCoin, spin.bossHPAdd, spin.bossWinHeroLevel);
+        battle.StartBossLevel(spin.bossType, spin.bossLevel, spin.bossCoin, spin.bossHPAdd,
+                              spin.bossWinHeroLevel);
         battle.StartBossBattle();
     };
     meet();
@@ -289,8 +291,9 @@ TEST_F(LevelServiceTest, ABossCostsATicketAndPaysForItsWounds)
     EXPECT_EQ(victory.coin, 4000 + 100);
     EXPECT_EQ(victory.bossWinLevelBox, LevelBoxType::HeroBox);
     EXPECT_EQ(victory.bossWinHeroLevel, 2);
-    EXPECT_THAT(platform.events, ElementsAre("StartBoss JingYingHuoFaShi 1 8", "FailBoss JingYingHuoFaShi 1 8",
-                                             "StartBoss JingYingHuoFaShi 1 8", "FinishBoss JingYingHuoFaShi 1 8"));
+    EXPECT_THAT(platform.events,
+                ElementsAre("StartBoss JingYingHuoFaShi 1 8", "FailBoss JingYingHuoFaShi 1 8",
+                            "StartBoss JingYingHuoFaShi 1 8", "FinishBoss JingYingHuoFaShi 1 8"));
 }
 
 TEST_F(LevelServiceTest, ATrialKeepsItsKillsAndPaysAfterTheThirdStage)

@@ -12,7 +12,9 @@ protected:
     TouchSelectorTest()
     {
         engine.scene.Root().Add<TouchSelector>();
-        engine.input.guiHitTest = [this](Vec2 point) { return (point.x < 100 ? left : right).GetNode().Children()[0]; };
+        engine.input.guiHitTest = [this](Vec2 point) {
+            return (point.x < 100 ? left : right).GetNode().Children()[0];
+        };
     }
 
     TouchSelectable& AddCard(std::string name)
@@ -49,8 +51,8 @@ TEST_F(TouchSelectorTest, OneWidgetStaysSelectedAndHearsEveryPress)
     Tap(150);
     right.GetNode().SetActive(false);
 
-    EXPECT_THAT(events, ElementsAre("left selected", "left held", "left up", "left selected", "left held", "left up",
-                                    "left deselected", "right selected", "right held", "right up",
+    EXPECT_THAT(events, ElementsAre("left selected", "left held", "left up", "left selected", "left held",
+                                    "left up", "left deselected", "right selected", "right held", "right up",
                                     "right deselected"));
 }
 
