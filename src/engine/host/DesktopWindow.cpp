@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
+#include "engine/render/gl/GlCommands.h"
 
 #include <SDL2/SDL.h>
 
@@ -79,6 +80,8 @@ DesktopWindow::DesktopWindow(Engine& engine, const WindowOptions& options)
       m_window(OpenWindow(options), SDL_DestroyWindow), m_context(*m_window)
 {
     SDL_GL_SetSwapInterval(1);
+    if (gl::IsSoftware())
+        m_smoothing.emplace();
     if (!options.icon.empty())
         SetIcon(options.icon);
     FollowWindowSize();
@@ -205,6 +208,12 @@ void DesktopWindow::RunFrame()
 
     const IVec2 size = m_engine.screen.PixelSize();
     m_renderer.Render(Framebuffer::OfWindow(size.x, size.y));
+    if (m_smoothing) {
+        // Before the swap, which may wait for the display.
+        gl::Finish();
+        m_renderer.smoothEdges =
+            m_smoothing->Update(std::chrono::duration<double>(steady_clock::now() - now).count());
+    }
     SDL_GL_SwapWindow(m_window.get());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/SmoothingGovernor.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/gl/GlContext.h"
 
@@ -49,6 +50,7 @@ private:
     GlContext m_context;
     Renderer m_renderer{m_engine};
     CanvasRenderer m_canvasRenderer{m_engine, m_renderer};
+    std::optional<SmoothingGovernor> m_smoothing; ///< Only on software GL.
     Time m_lastFrame;
     Time m_nextFrame;
     bool m_inBackground = false;

@@ -13,7 +13,12 @@ public:
     }
 
     /// The frame as it stands, at the size of the engine's screen. For another size, resize that and step.
-    Bitmap Screenshot() { return m_renderer.Screenshot(); }
+    Bitmap Screenshot()
+    {
+        m_renderer.smoothEdges = true;
+        return m_renderer.Screenshot();
+    }
+
     Renderer& GetRenderer() { return m_renderer; }
 
 private:

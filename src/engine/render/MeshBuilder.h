@@ -33,8 +33,7 @@ public:
     void Cone(float radius, float height, int sides) { Cylinder(radius, 0.0f, height, sides); }
     void Sphere(float radius, int sides, int rings);
 
-    /// Flat shapes that face up.
-    void Disc(float radius, int sides) { Ring(0.0f, radius, sides); }
+    /// Flat and facing up; a disc when the inner radius is 0.
     void Ring(float innerRadius, float outerRadius, int sides);
 
     /// Adds another mesh under `transform`, its colours multiplied by `color`.

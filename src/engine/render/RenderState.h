@@ -2,8 +2,8 @@
 
 namespace fc {
 
-/// Shaders write premultiplied colour, so `Alpha` also adds light wherever they write an alpha of zero.
-enum class BlendMode { Opaque, Alpha, Additive };
+/// Shaders write premultiplied colour.
+enum class BlendMode { Opaque, Alpha };
 
 enum class DepthMode { Off, Test, TestAndWrite };
 

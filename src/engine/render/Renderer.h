@@ -35,7 +35,8 @@ public:
     /// The last pass, at full resolution. The target is bound and the viewport is set to `viewport`.
     std::function<void(const PixelRect& viewport, DrawStats& stats)> overlay;
 
-    /// Multisampling of the world. Software GL cannot afford it, so there it starts off.
+    /// Multisampling of the world. It about doubles the cost of a frame on software GL, so there it starts
+    /// off.
     bool smoothEdges;
 
     /// Handed to every drawable with its `Viewpoint`.

@@ -35,9 +35,10 @@ Framebuffer Framebuffer::OfWindow(int width, int height)
     return window;
 }
 
-Framebuffer::Framebuffer(int width, int height, int samples, TextureFilter filter)
+Framebuffer::Framebuffer(int width, int height, int samples)
     : m_width(width), m_height(height), m_samples(samples),
-      m_color(std::in_place, width, height, TextureFormat::Rgba8, filter), m_resolved(CreateAndBind())
+      m_color(std::in_place, width, height, TextureFormat::Rgba8, TextureFilter::Linear),
+      m_resolved(CreateAndBind())
 {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color->Id(), 0);
     if (samples > 1) {
@@ -57,13 +58,11 @@ void Framebuffer::Bind() const
 
 void Framebuffer::Resolve()
 {
-    if (m_sampled.Id() != 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sampled.Id());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolved.Id());
-        glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    if (m_color)
-        m_color->RefreshMipmaps();
+    if (m_sampled.Id() == 0)
+        return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sampled.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolved.Id());
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Framebuffer::CopyTo(const Framebuffer& target, const PixelRect& area) const

@@ -17,7 +17,7 @@ public:
     static Framebuffer OfWindow(int width, int height);
 
     /// With more than one sample a pixel, edges are smoothed, and the picture is ready after `Resolve`.
-    Framebuffer(int width, int height, int samples = 1, TextureFilter filter = TextureFilter::Linear);
+    Framebuffer(int width, int height, int samples = 1);
 
     /// Directs draws here, over the whole area.
     void Bind() const;

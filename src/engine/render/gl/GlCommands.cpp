@@ -20,7 +20,7 @@ void SetEnabled(GLenum capability, bool enabled)
 void Apply(const RenderState& state)
 {
     SetEnabled(GL_BLEND, state.blend != BlendMode::Opaque);
-    glBlendFunc(GL_ONE, state.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     SetEnabled(GL_DEPTH_TEST, state.depth != DepthMode::Off);
     glDepthFunc(GL_LEQUAL);
@@ -47,12 +47,6 @@ void Clear(const Color& color)
     glDepthMask(GL_TRUE);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void ClearDepth()
-{
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 TargetKeeper::TargetKeeper()

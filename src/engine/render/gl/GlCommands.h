@@ -16,7 +16,6 @@ void SetScissor(const std::optional<PixelRect>& rect);
 
 /// Clears the colour and the depth of the bound target.
 void Clear(const Color& color);
-void ClearDepth();
 
 /// Binds again, when it ends, the target and the viewport that were in use when it began.
 class TargetKeeper {

@@ -26,24 +26,22 @@ const FormatCodes& CodesOf(TextureFormat format)
 } // namespace
 
 Texture::Texture(int width, int height, TextureFormat format, TextureFilter filter, const void* texels)
-    : m_width(width), m_height(height), m_format(format), m_filter(filter)
+    : m_width(width), m_height(height), m_format(format)
 {
     GLuint id = 0;
     glGenTextures(1, &id);
     m_texture = GlHandle(id, [](unsigned name) { glDeleteTextures(1, &name); });
 
     Bind();
-    const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-    const GLint minify = filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magnify;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    const GLint sampling = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     const FormatCodes& codes = CodesOf(format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, codes.storage, width, height, 0, codes.channels, codes.type, texels);
-    RefreshMipmaps();
 }
 
 Texture::Texture(const Bitmap& bitmap, TextureFilter filter)
@@ -57,21 +55,12 @@ void Texture::Update(const PixelRect& region, const void* texels)
     const FormatCodes& codes = CodesOf(m_format);
     glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, codes.channels,
                     codes.type, texels);
-    RefreshMipmaps();
 }
 
 void Texture::Bind(int unit) const
 {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, m_texture.Id());
-}
-
-void Texture::RefreshMipmaps()
-{
-    if (m_filter != TextureFilter::Mipmapped)
-        return;
-    Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 } // namespace fc

@@ -9,7 +9,7 @@ namespace fc {
 /// `Rgba32F` holds data rather than colour, and can only be read with `TextureFilter::Nearest`.
 enum class TextureFormat { R8, Rgba8, Rgba32F };
 
-enum class TextureFilter { Nearest, Linear, Mipmapped };
+enum class TextureFilter { Nearest, Linear };
 
 /// A picture in graphics memory, clamped at its edges. The first row given is at v = 0.
 class Texture {
@@ -21,9 +21,6 @@ public:
     void Update(const PixelRect& region, const void* texels);
     void Bind(int unit = 0) const;
 
-    /// Rebuilds the smaller levels of a mipmapped texture after it has been drawn into.
-    void RefreshMipmaps();
-
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     unsigned Id() const { return m_texture.Id(); }
@@ -33,7 +30,6 @@ private:
     int m_width;
     int m_height;
     TextureFormat m_format;
-    TextureFilter m_filter;
 };
 
 } // namespace fc
