@@ -19,13 +19,15 @@ constexpr IVec2 kScreenSize{540, 960};
 constexpr double kFrame = 1.0 / 30;
 /// The march and the clash, while most are still alive.
 constexpr int kFrames = 150;
-constexpr int kShotFrame = 60;
-constexpr int kLowestLevel = 5;
+constexpr int kShotFrame = 48;
+constexpr int kLowestLevel = 3;
 constexpr int kGroupsPerHero = 9;
 
 /// The groups of an army in the order in which they join it: all ten kinds are there from the first ten on.
 constexpr std::array kMuster{JianShi, QiangBing, DunBing,   FuTouBing, QiBing,  GongBing,  NuBing,
                              NuChe,   XiaoFaShi, TouShiChe, GongBing,  JianShi, QiangBing, FuTouBing};
+
+constexpr std::array kColumnOrder{1, 5, 2, 4, 3, 0, 6};
 
 /// Fills the board from the front; an army too large for it doubles up.
 SoldierDatas MixedArmy(StagedBattle& stage, int soldiers)
@@ -37,10 +39,22 @@ SoldierDatas MixedArmy(StagedBattle& stage, int soldiers)
         const bool isHero = group % kGroupsPerHero == 3 && heroCount < heroes.size();
         const SoldierType type = isHero ? heroes[heroCount++] : kMuster[(group - heroCount) % kMuster.size()];
         const int level = stage.engine.random.Range(kLowestLevel, kMaxSoldierLevel + 1);
-        army.push_back(MakeSoldierData(type, level, group % kBoardSlotCount));
+        const int columns = std::ssize(kColumnOrder);
+        const int slot = (group - group % columns + kColumnOrder[group % columns]) % kBoardSlotCount;
+        army.push_back(MakeSoldierData(type, level, slot));
         soldiers -= stage.tables.GetSoldierProp(type, level)->num;
     }
     return army;
+}
+
+/// At twice the size and with smooth edges, as a phone shows it.
+void SaveShot(Engine& engine, Renderer& renderer, const std::string& file)
+{
+    const bool smoothEdges = std::exchange(renderer.smoothEdges, true);
+    engine.screen.Resize(kScreenSize * 2);
+    renderer.Screenshot().SavePng(file);
+    engine.screen.Resize(kScreenSize);
+    renderer.smoothEdges = smoothEdges;
 }
 
 void DrawFight(int units, const std::string& shotFile)
@@ -65,7 +79,7 @@ void DrawFight(int units, const std::string& shotFile)
         most = {std::max(most.draws, renderer.Stats().draws),
                 std::max(most.triangles, renderer.Stats().triangles)};
         if (frame == kShotFrame && !shotFile.empty())
-            target.ReadPixels().SavePng(shotFile);
+            SaveShot(stage.engine, renderer, shotFile);
     }
     fmt::print("units={} median_ms={:.1f} draws={} triangles={}\n", stage.battle.GetSoldierUnits().size(),
                costs.milliseconds.Median(), most.draws, most.triangles);

@@ -31,7 +31,7 @@ double BakeAll(const SoldierAnimDataBase& models, Detail detail)
     return Milliseconds([&] {
         for (const auto& entry : models.entries)
             for (const auto& mesh : entry.asset.mesh)
-                mesh->Baked(detail);
+                mesh->Baked({detail});
     });
 }
 
@@ -63,10 +63,10 @@ void MeasureModels(const std::string& sheetFile)
 
     for (const auto& [type, asset] : models->entries) {
         const auto triangles = [&mesh = *asset.mesh.back()](Detail detail) {
-            return mesh.Baked(detail).mesh->TriangleCount();
+            return mesh.Baked({detail, false}).mesh->TriangleCount();
         };
-        fmt::print("{:<18} {:>4} triangles in a crowd, {:>4} close\n", NameOf(type), triangles(Detail::Crowd),
-                   triangles(Detail::Close));
+        fmt::print("{:<18} {:>4} triangles in a crowd, {:>4} close, without outlines\n", NameOf(type),
+                   triangles(Detail::Crowd), triangles(Detail::Close));
     }
     if (!sheetFile.empty())
         DrawSheet(assets, *models, sheetFile);

@@ -15,10 +15,19 @@ namespace {
 constexpr float kPopSeconds = 0.3f;
 /// A dying unit that has shrunk to this is gone.
 constexpr float kVanishedScale = 0.01f;
-/// About what a soldier costs in close detail.
-constexpr std::ptrdiff_t kCloseTriangles = 1000;
-/// In a crowd, heroes keep their close detail while they need no more than this part of the budget.
-constexpr std::ptrdiff_t kHeroShareDivisor = 8;
+/// About what an outlined soldier costs.
+constexpr std::ptrdiff_t kCloseTriangles = 2000;
+constexpr std::ptrdiff_t kCrowdTriangles = 280;
+/// In a crowd, heroes keep their close detail while they need no more than one part in so many of the budget.
+constexpr std::ptrdiff_t kHeroShare = 6;
+
+/// The finest look that the budget allows for so many soldiers.
+Look LookFor(std::ptrdiff_t soldiers, std::ptrdiff_t triangleBudget)
+{
+    if (soldiers * kCloseTriangles <= triangleBudget)
+        return {Detail::Close};
+    return {Detail::Crowd, soldiers * kCrowdTriangles <= triangleBudget};
+}
 
 } // namespace
 
@@ -28,11 +37,11 @@ SoldierRenderManager::DrawUnit::DrawUnit(const SoldierUnit& first)
 {
 }
 
-void SoldierRenderManager::DrawUnit::Flush(bool close)
+void SoldierRenderManager::DrawUnit::Flush(const Look& look)
 {
     const bool pale = ghost && skin < asset.ghostMaterial.size();
     const auto& materials = pale ? asset.ghostMaterial : local ? asset.localMaterial : asset.remoteMaterial;
-    const BakedMesh& baked = asset.mesh[skin]->Baked(close ? Detail::Close : Detail::Crowd);
+    const BakedMesh& baked = asset.mesh[skin]->Baked(look);
     if (batch.mesh != baked.mesh)
         baked.Dress(batch, *materials[skin]);
 }
@@ -56,15 +65,14 @@ void SoldierRenderManager::Collect(const Viewpoint& viewpoint, DrawList& batches
     Render();
 
     // The dead count too, so that nobody changes looks in the middle of a fight.
-    const std::ptrdiff_t affordable = viewpoint.triangleBudget / kCloseTriangles;
+    const Look look = LookFor(std::ssize(*m_units), viewpoint.triangleBudget);
     const auto heroes = std::ranges::count_if(*m_units, [](const auto& unit) { return unit->IsHero(); });
-    const bool allClose = std::ssize(*m_units) <= affordable;
-    const bool heroesClose = heroes <= affordable / kHeroShareDivisor;
+    const bool heroesClose = heroes * kHeroShare * kCloseTriangles <= viewpoint.triangleBudget;
 
     for (auto& [key, drawUnit] : m_drawUnit) {
         if (drawUnit.batch.instances.empty())
             continue;
-        drawUnit.Flush(allClose || (drawUnit.hero && heroesClose));
+        drawUnit.Flush(drawUnit.hero && heroesClose ? Look{Detail::Close, look.inked} : look);
         batches.push_back(&drawUnit.batch);
     }
     CollectShadows(batches);

@@ -8,6 +8,7 @@
 namespace fc {
 
 struct GPUAnimationAsset;
+struct Look;
 
 /// Draws every unit of the battle: one instanced draw for each type, skin and side that is present, and one
 /// for all the shadows. It only reads the units.
@@ -32,7 +33,7 @@ private:
 
         void Clear() { batch.instances.clear(); }
         /// Chooses the mesh and the material for this picture.
-        void Flush(bool close);
+        void Flush(const Look& look);
 
         const GPUAnimationAsset& asset;
         std::size_t skin;

@@ -9,7 +9,8 @@ namespace fc {
 namespace {
 
 constexpr int kPoseTextureWidth = 1024; // As in soldier.glsl.
-constexpr float kOutlineWidth = 0.022f;
+/// By detail: the coarser ones are seen from farther away.
+constexpr std::array kOutlineWidths{0.045f, 0.034f, 0.022f};
 const Paint kInk{.color = Vec3(0x2b, 0x21, 0x40) / 255.0f, .glow = 1.0f};
 
 Vec3 Direction(Vec3 vector)
@@ -57,14 +58,14 @@ std::vector<std::vector<Vec3>> FacesAround(const Shape& shape, std::vector<Vec3>
 
 class Baker {
 public:
-    void Add(const ModelPiece& piece, int skin, Detail detail)
+    void Add(const ModelPiece& piece, int skin, Look look)
     {
-        const Shape shape = PlacedShape(piece, detail);
+        const Shape shape = PlacedShape(piece, look.detail);
         std::vector<Vec3> faceNormals;
         const auto around = FacesAround(shape, faceNormals);
         AddSurface(shape, faceNormals, around, piece.bone, piece.paint[skin]);
-        if (detail == Detail::Showcase && piece.outlined)
-            AddOutline(shape, around, piece.bone);
+        if (look.inked && piece.outlined)
+            AddOutline(shape, around, piece.bone, kOutlineWidths[static_cast<size_t>(look.detail)]);
     }
 
     BakedMesh Finish(const SoldierModel& model, FrameRange frames)
@@ -126,14 +127,14 @@ private:
     }
 
     /// A slightly larger shell turned inside out: only its far side is drawn, and shows as a line of ink.
-    void AddOutline(const Shape& shape, const std::vector<std::vector<Vec3>>& around, int bone)
+    void AddOutline(const Shape& shape, const std::vector<std::vector<Vec3>>& around, int bone, float width)
     {
         const auto first = static_cast<uint32_t>(m_rest.size());
         for (size_t point = 0; point < shape.points.size(); ++point) {
             Vec3 sum{0.0f};
             for (const Vec3 normal : around[point])
                 sum += Direction(normal);
-            AddVertex({shape.points[point] + Direction(sum) * kOutlineWidth, Direction(sum), bone}, kInk);
+            AddVertex({shape.points[point] + Direction(sum) * width, Direction(sum), bone}, kInk);
         }
         for (const auto& [a, b, c] : shape.triangles) {
             for (const int corner : {a, c, b})
@@ -147,12 +148,12 @@ private:
 
 } // namespace
 
-BakedMesh BakedMesh::Bake(const SoldierModel& model, int skin, Detail detail, FrameRange frames)
+BakedMesh BakedMesh::Bake(const SoldierModel& model, int skin, Look look, FrameRange frames)
 {
     Baker baker;
     for (const ModelPiece& piece : model.pieces) {
-        if (piece.skins[skin] && piece.details[static_cast<size_t>(detail)])
-            baker.Add(piece, skin, detail);
+        if (piece.skins[skin] && piece.details[static_cast<size_t>(look.detail)])
+            baker.Add(piece, skin, look);
     }
     return baker.Finish(model, frames);
 }

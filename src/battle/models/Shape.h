@@ -11,7 +11,7 @@ namespace fc {
 enum class Detail {
     Crowd,    ///< About 150 triangles: armies seen from the battle camera.
     Close,    ///< Round heads and faces: a handful of soldiers near the camera.
-    Showcase, ///< Smooth and outlined in ink: portraits and the preview.
+    Showcase, ///< Smooth: portraits and the preview.
 };
 
 /// The surface of one primitive. (b - a) x (c - a) of each triangle points outward.

@@ -2,15 +2,15 @@
 
 namespace fc {
 
-const BakedMesh& SoldierMesh::Baked(Detail detail)
+const BakedMesh& SoldierMesh::Baked(Look look)
 {
-    std::optional<BakedMesh>& baked = m_baked[static_cast<size_t>(detail)];
-    if (!baked) {
-        const int first = detail == Detail::Showcase ? m_model->FirstFrame(SoldierModel::Win) : 0;
+    BakedMesh& baked = m_baked[look];
+    if (!baked.mesh) {
+        const int first = look.detail == Detail::Showcase ? m_model->FirstFrame(SoldierModel::Win) : 0;
         const int end = m_model->FirstFrame(SoldierModel::ClipCount);
-        baked = BakedMesh::Bake(*m_model, m_skin, detail, {first, end - first});
+        baked = BakedMesh::Bake(*m_model, m_skin, look, {first, end - first});
     }
-    return *baked;
+    return baked;
 }
 
 } // namespace fc

@@ -2,11 +2,11 @@
 
 #include "battle/models/BakedMesh.h"
 
-#include <optional>
+#include <map>
 
 namespace fc {
 
-/// One skin of a model. Each detail is baked when it is first drawn, so a game without a window bakes
+/// One skin of a model. Each look is baked when it is first drawn, so a game without a window bakes
 /// nothing.
 class SoldierMesh {
 public:
@@ -17,12 +17,12 @@ public:
     const SoldierModel& Model() const { return *m_model; }
 
     /// The showcase holds the victory clip alone; the other details hold all four.
-    const BakedMesh& Baked(Detail detail);
+    const BakedMesh& Baked(Look look);
 
 private:
     std::shared_ptr<const SoldierModel> m_model;
     int m_skin;
-    std::array<std::optional<BakedMesh>, 3> m_baked;
+    std::map<Look, BakedMesh> m_baked;
 };
 
 } // namespace fc

@@ -20,7 +20,7 @@ Bitmap PaintSoldier(BatchRenderer& renderer, const GPUAnimationAsset& asset, int
 {
     const SoldierModel& model = asset.mesh[skin]->Model();
     InstanceBatch batch{.instances = {PosedInstance(framing.Fit(), 0.0f)}};
-    BakedMesh::Bake(model, skin, Detail::Showcase, {asset.winFrameStart, 1})
+    BakedMesh::Bake(model, skin, {Detail::Showcase}, {asset.winFrameStart, 1})
         .Dress(batch, *asset.localMaterial[skin]);
     const auto viewpoint =
         Viewpoint::LookAt(-kForward * kPictureDistance, Vec3(0.0f), kPictureFieldOfView, 1.0f);

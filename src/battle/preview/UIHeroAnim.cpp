@@ -59,7 +59,7 @@ void UIHeroAnim::Collect(const Viewpoint&, DrawList& batches)
         return;
 
     SoldierMesh& mesh = *m_animationAsset->mesh[m_skin];
-    mesh.Baked(Detail::Showcase).Dress(m_batch, *m_animationAsset->localMaterial[m_skin]);
+    mesh.Baked({Detail::Showcase}).Dress(m_batch, *m_animationAsset->localMaterial[m_skin]);
     m_batch.instances = {PosedInstance(GetNode().WorldMatrix() * mesh.Model().preview.Fit(), m_animV)};
     batches.push_back(&m_batch);
 }

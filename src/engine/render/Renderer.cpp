@@ -8,8 +8,8 @@
 namespace fc {
 namespace {
 
-constexpr int kSoftwareTriangles = 48'000;
-constexpr int kHardwareTriangles = 400'000;
+constexpr int kSoftwareTriangles = 100'000;
+constexpr int kHardwareTriangles = 600'000;
 
 } // namespace
 

@@ -49,9 +49,9 @@ protected:
         return batches;
     }
 
-    static std::shared_ptr<const Mesh> MeshOf(SoldierType type, int skin, Detail detail)
+    static std::shared_ptr<const Mesh> MeshOf(SoldierType type, int skin, Look look)
     {
-        return Zone().GetSoldierAnim(type).mesh[skin]->Baked(detail).mesh;
+        return Zone().GetSoldierAnim(type).mesh[skin]->Baked(look).mesh;
     }
 
     static float SizeOf(const InstanceBatch* batch)
@@ -117,8 +117,9 @@ TEST_F(SoldierDrawingTest, SkinsAreClampedAndDetailFollowsTheBudget)
     beyond.skin = 7;
     SoldierUnit& unit = Add(beyond);
 
-    EXPECT_EQ(Collect(soldiers).front()->mesh, MeshOf(NuBing, 2, Detail::Crowd));
-    EXPECT_EQ(Collect(soldiers, 50'000).front()->mesh, MeshOf(NuBing, 2, Detail::Close));
+    EXPECT_EQ(Collect(soldiers).front()->mesh, MeshOf(NuBing, 2, {Detail::Crowd, false}));
+    EXPECT_EQ(Collect(soldiers, 500).front()->mesh, MeshOf(NuBing, 2, {Detail::Crowd, true}));
+    EXPECT_EQ(Collect(soldiers, 50'000).front()->mesh, MeshOf(NuBing, 2, {Detail::Close}));
     battle.RemoveSoldierUnit(unit);
 }
 
@@ -149,7 +150,7 @@ TEST_F(SoldierDrawingTest, ThePreviewShowsOneModelWhichCheersOnceAndHoldsItsPose
     preview.Show(AiRenZhanShi, 9, 1);
     ASSERT_THAT(shown(), SizeIs(1));
     UIHeroAnim& hero = *shown().front();
-    EXPECT_EQ(Collect(hero).front()->mesh, MeshOf(AiRenZhanShi, 2, Detail::Showcase));
+    EXPECT_EQ(Collect(hero).front()->mesh, MeshOf(AiRenZhanShi, 2, {Detail::Showcase}));
 
     const GPUAnimationAsset& asset = Zone().GetSoldierAnim(AiRenZhanShi);
     const auto frame = [&] {

@@ -29,7 +29,7 @@ TEST_F(SoldierModelTest, EveryClipMovesAndThoseOnFootEndAsTheyBegan)
 {
     for (const auto& [type, asset] : SoldierAnimDataBase(engine.assets).entries) {
         SCOPED_TRACE(NameOf(type));
-        const BakedMesh& baked = asset.mesh.back()->Baked(Detail::Close);
+        const BakedMesh& baked = asset.mesh.back()->Baked({Detail::Close});
         const auto isFinite = [](Vec4 texel) { return std::isfinite(texel.x + texel.y + texel.z + texel.w); };
         EXPECT_TRUE(std::ranges::all_of(baked.poses->texels, isFinite));
         EXPECT_LT(asset.winFrameStart + asset.winFrame, asset.animFrameSum);
