@@ -167,7 +167,7 @@ Routine LevelService::DoBossBattleSpin(int boss, float delay)
     const BossChallenge& challenge = kBossChallenges[boss];
     MessageHub::Publish(GotoGameStateMessage::BossSpin(
         this, challenge.type, kMaxSoldierLevel, challenge.baseCoin, challenge.hpAdd, challenge.winHeroLevel));
-    (m_userDataService->*challenge.setTickets)((m_userDataService->*challenge.getTickets)() - 1);
+    challenge.spendTicket(*m_userDataService);
 }
 
 void LevelService::StartBattle()
