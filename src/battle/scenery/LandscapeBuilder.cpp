@@ -113,13 +113,13 @@ public:
         LayMeadow();
         for (const Plan::Network& network : m_plan.networks)
             LayNetwork(network);
+        // Patches first, so that none is painted over a pond.
+        StrewAll([](Plan::Footing footing) { return footing == Plan::Footing::Flat; });
         for (const Plan::Landmark& landmark : m_plan.landmarks) {
             Place(*landmark.prop, landmark.placement, landmark.footing, 1.0f);
             m_taken.push_back({{landmark.placement[3].x, landmark.placement[3].z}, landmark.clearing});
         }
-        for (int number = 0; const Plan::Scatter& scatter : m_plan.scatters)
-            for (const Rect& area : scatter.areas)
-                Strew(scatter, area, number++);
+        StrewAll([](Plan::Footing footing) { return footing != Plan::Footing::Flat; });
 
         std::ranges::move(m_lines, std::back_inserter(m_pieces.ground));
         return std::move(m_pieces);
@@ -188,6 +188,16 @@ private:
         }
     }
 
+    void StrewAll(bool (*wanted)(Plan::Footing))
+    {
+        for (const Plan::Scatter& scatter : m_plan.scatters) {
+            if (!wanted(scatter.footing))
+                continue;
+            for (const Rect& area : scatter.areas)
+                Strew(scatter, area, m_areasStrewn++);
+        }
+    }
+
     void Strew(const Plan::Scatter& scatter, const Rect& area, int number)
     {
         const glm::ivec2 cells = glm::max(glm::round((area.max - area.min) / scatter.spacing), 1.0f);
@@ -241,6 +251,7 @@ private:
     LandscapePieces m_pieces;
     Pieces m_lines;
     std::vector<Circle> m_taken;
+    int m_areasStrewn = 0;
 };
 
 } // namespace
