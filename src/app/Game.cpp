@@ -1,0 +1,47 @@
+#include "app/Game.h"
+
+#include "app/MainScene.h"
+#include "app/main/MainWindow.h"
+#include "app/splash/Splash.h"
+#include "core/widgets/SharedWidgets.h"
+#include "devtools/scenes/KitScene.h"
+#include "engine/ui/Canvas.h"
+
+namespace fc {
+namespace {
+
+template <class T>
+Scene::Builder SplashScene(std::string path)
+{
+    return [path](Node& root) {
+        Engine& engine = root.GetEngine();
+        engine.views.Load<T>(path, engine.canvas.AddLayer("splash"));
+    };
+}
+
+} // namespace
+
+Game::Game(GameOptions options) : m_options(std::move(options)), m_engine(m_options.engine)
+{
+    if (m_options.now)
+        m_engine.clock.SetCalendar(*m_options.now);
+    m_engine.localization.AddTable("WarLocalization");
+    RegisterSharedWidgets(m_engine.views);
+
+    Scene& scene = m_engine.scene;
+    scene.Register(kLoadingScene, SplashScene<LoadingScene>("UI/Splash/Loading"));
+    scene.Register(kInitScene, SplashScene<LogoZoom>("UI/Splash/Title"));
+    scene.Register(kMainScene, [this](Node& root) { BuildMainScene(root, m_options); });
+    scene.Register("kit", BuildKitScene);
+    scene.Load(m_options.scene);
+
+    if (m_options.scene == kLoadingScene)
+        m_engine.executor.Run(PreloadMainScene(m_engine));
+}
+
+GameState Game::State() const
+{
+    return MainWindow::instance ? MainWindow::instance->GetGameState() : GameState::None;
+}
+
+} // namespace fc

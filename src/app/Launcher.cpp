@@ -1,0 +1,62 @@
+#include "app/Launcher.h"
+
+#include "app/main/MainWindow.h"
+#include "battle/level/LevelService.h"
+#include "core/data/GameDataService.h"
+#include "core/messages/PlatformMessages.h"
+#include "core/save/UserDataService.h"
+#include "engine/base/Error.h"
+#include "engine/mvvm/WindowManager.h"
+#include "platform/service/ThirdPartSDKServiceInternal.h"
+
+namespace fc {
+namespace {
+
+constexpr std::size_t kTweenCapacity = 500;
+constexpr std::size_t kSequenceCapacity = 100;
+
+} // namespace
+
+Launcher::Launcher(Node& node, const GameOptions& options) : Component(node)
+{
+    if (!GlobalWindowManager::instance)
+        throw Error("Not found the GlobalWindowManager.");
+
+    Engine& engine = GetEngine();
+    ServiceContainer& application = engine.services;
+    ServiceContainer& player = application.Context("PlayerContext");
+    application.Expose<ViewLocator>(engine.views);
+    m_gameDataService = &application.Register<IGameDataService>(std::make_unique<GameDataService>(engine));
+    m_userDataService = &player.Register<IUserDataService>(std::make_unique<UserDataService>(engine));
+    m_levelService = &player.Register<ILevelService>(std::make_unique<LevelService>(engine));
+    m_thirdPartSDKService =
+        &player.Register<IThirdPartSDKService>(std::make_unique<ThirdPartSDKServiceInternal>(engine));
+
+    m_userDataService->ports.keyring = options.keyring;
+    engine.scheduler.Reserve(kTweenCapacity + kSequenceCapacity);
+}
+
+Routine Launcher::StartServices()
+{
+    m_gameDataService->Init();
+    m_userDataService->Init(m_thirdPartSDKService->GetDataVersionType());
+    m_levelService->Init();
+
+    WindowManager& windows = GlobalWindowManager::instance->CreateContainer("MAIN");
+    windows.Load<MainWindow>("UI/Main").Show(false);
+    if (m_userDataService->GetLastPlayTime() <= 0)
+        m_userDataService->SetLastPlayTime(GetClock().LocalTicks());
+
+    co_await Seconds(1);
+    MessageHub::Publish(InternalPayRecoverMessage{{this}});
+}
+
+void Launcher::Update(float deltaTime)
+{
+    m_levelService->Update(deltaTime);
+
+    // In real time: a save that is pending must not wait for a paused fight to go on.
+    m_userDataService->Update(GetClock().RealDeltaTime());
+}
+
+} // namespace fc

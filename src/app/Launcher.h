@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/GameOptions.h"
+
+namespace fc {
+
+class GameDataService;
+class LevelService;
+class ThirdPartSDKServiceInternal;
+class UserDataService;
+
+/// Boots the main scene: registers the four game services, opens the main window, and drives the battle and
+/// the save each frame.
+class Launcher : public Component {
+public:
+    Launcher(Node& node, const GameOptions& options);
+
+private:
+    void Start() override { Run(StartServices()); }
+    void Update(float deltaTime) override;
+    Routine StartServices();
+
+    GameDataService* m_gameDataService = nullptr;
+    UserDataService* m_userDataService = nullptr;
+    LevelService* m_levelService = nullptr;
+    ThirdPartSDKServiceInternal* m_thirdPartSDKService = nullptr;
+};
+
+} // namespace fc

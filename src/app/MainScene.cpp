@@ -1,0 +1,42 @@
+#include "app/MainScene.h"
+
+#include "app/Launcher.h"
+#include "battle/BattleScene.h"
+#include "core/shell/AppSettings.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/SFXManager.h"
+#include "core/tips/GetSoldierTips.h"
+#include "core/widgets/UIRefInstance.h"
+#include "engine/mvvm/WindowManager.h"
+#include "engine/ui/Canvas.h"
+
+namespace fc {
+
+void BuildMainScene(Node& root, const GameOptions& options)
+{
+    Engine& engine = root.GetEngine();
+    root.Add<AppSettings>();
+    root.Add<SFXManager>();
+    root.Add<BGMPlayer>();
+    BuildBattleScene(root);
+
+    // From the bottom up.
+    engine.canvas.AddLayer("windows").Add<GlobalWindowManager>();
+    engine.canvas.AddLayer("rewards").Add<UIRefInstance>();
+    engine.views.Load<GetSoldierTips>("UI/Shared/FloatingTips", engine.canvas.AddLayer("tips"));
+
+    root.Add<Launcher>(options);
+}
+
+Routine PreloadMainScene(Engine& engine)
+{
+    const std::vector<std::string> files = engine.assets.List("UI", ".xml");
+    for (const std::string& file : files) {
+        if (file.starts_with("UI/Kit/"))
+            continue;
+        co_await NextFrame();
+        engine.views.Preload(file.substr(0, file.rfind('.')));
+    }
+}
+
+} // namespace fc

@@ -1,0 +1,20 @@
+#include "core/widgets/SharedWidgets.h"
+
+#include "core/widgets/UIAudio.h"
+#include "core/widgets/UIDialogAnimation.h"
+#include "core/widgets/UIFallAnimation.h"
+#include "core/widgets/UIMaterialProp.h"
+#include "engine/mvvm/ViewLocator.h"
+
+namespace fc {
+
+void RegisterSharedWidgets(ViewLocator& views)
+{
+    views.RegisterBehaviour<UIAudio>("UIAudio");
+    views.RegisterBehaviour<UIDialogAnimation>("UIDialogAnimation");
+    views.RegisterBehaviour<UIFallAnimation>("UIFallAnimation");
+    views.RegisterBehaviour<UIMaterialProp>("UIMaterialProp");
+    views.RegisterBehaviour<UIScaleAnimation>("UIScaleAnimation");
+}
+
+} // namespace fc

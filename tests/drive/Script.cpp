@@ -1,0 +1,93 @@
+#include "drive/Script.h"
+
+#include "core/messages/PlatformMessages.h"
+#include "core/messages/ViewMessages.h"
+#include "engine/base/Error.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <iterator>
+#include <sstream>
+
+namespace fc {
+namespace {
+
+template <class Number>
+Number ToNumber(const std::string& text)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw Error("\"{}\" is not a number", text);
+    return number;
+}
+
+template <class Enum>
+Enum ToEnum(const std::string& name)
+{
+    if (const auto value = ParseEnum<Enum>(name))
+        return *value;
+    throw Error("there is no \"{}\"", name);
+}
+
+[[noreturn]] void Crash()
+{
+    std::fflush(stdout);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+} // namespace
+
+void Script::RunLine(const std::string& line)
+{
+    std::istringstream stream(line);
+    const Words words{std::istream_iterator<std::string>(stream), {}};
+    if (words.empty() || words[0].starts_with('#'))
+        return;
+
+    // A stored value may be empty, or have blanks in it.
+    const auto value = [&] { return words.size() > 2 ? fmt::to_string(fmt::join(words.begin() + 2, words.end(), " ")) : ""; };
+    constexpr std::size_t kAny = 1000;
+    const struct {
+        std::string_view name;
+        std::size_t fewest, most;
+        std::function<void()> run;
+    } commands[] = {
+        {"wait", 1, 1, [&] { m_player.Wait(ToNumber<double>(words[1])); }},
+        {"until", 1, 1, [&] { m_player.Until(words[1]); }},
+        {"tap", 1, 1, [&] { m_player.Tap(words[1]); }},
+        {"drag", 2, 2, [&] { m_player.Drag(words[1], words[2]); }},
+        {"key", 1, 1, [&] { m_player.Key(words[1]); }},
+        {"show", 1, 2, [&] { Show(words); }},
+        {"buy", 1, 1, [&] { MessageHub::Publish(InternalPayMessage{{this}, ToEnum<InternalPayType>(words[1])}); }},
+        {"get", 1, 1, [&] { fmt::print("{}={}\n", words[1], m_player.Get(words[1])); }},
+        {"expect", 1, kAny, [&] { Expect(words[1], value()); }},
+        {"set", 1, kAny, [&] { m_player.Set(words[1], value()); }},
+        {"shot", 1, 1, [&] { m_player.Shot(words[1]); }},
+        {"monkey", 1, 1, [&] { m_monkey.Play(ToNumber<int>(words[1])); }},
+        {"crash", 0, 0, Crash},
+    };
+
+    for (const auto& command : commands) {
+        if (command.name != words[0])
+            continue;
+        if (words.size() - 1 < command.fewest || words.size() - 1 > command.most)
+            throw Error("wrong number of words after \"{}\"", command.name);
+        return command.run();
+    }
+    throw Error("there is no command \"{}\"", words[0]);
+}
+
+void Script::Show(const Words& words)
+{
+    const int argument = words.size() > 2 ? ToNumber<int>(words[2]) : 0;
+    MessageHub::Publish(ShowViewMessage{{this}, ToEnum<ShowViewType>(words[1]), argument});
+}
+
+void Script::Expect(const std::string& key, const std::string& wanted)
+{
+    if (const std::string found = m_player.Get(key); found != wanted)
+        throw Error("{} is {}, not {}", key, found, wanted);
+}
+
+} // namespace fc

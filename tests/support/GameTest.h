@@ -1,0 +1,56 @@
+#pragma once
+
+#include "drive/Player.h"
+#include "engine/base/Log.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+namespace fc {
+
+/// The whole game on a new save, at the start screen. A window that fails to open fails the test.
+class GameTest : public testing::Test {
+protected:
+    /// 2025-03-10, 04:00 UTC.
+    static constexpr std::int64_t kStartTime = 1'741'579'200;
+
+    void SetUp() override { Start(); }
+
+    void Start()
+    {
+        player = std::make_unique<Player>(options);
+        player->Until("Startup");
+    }
+
+    /// Kills the game, so that nothing is flushed, and starts it again some time later.
+    void CrashAndRestart(std::int64_t secondsLater = 0)
+    {
+        options.now = player->GetEngine().clock.UnixSeconds() + secondsLater;
+        player.reset();
+        Start();
+    }
+
+    void QuitAndRestart(std::int64_t secondsLater = 0)
+    {
+        player->Quit();
+        CrashAndRestart(secondsLater);
+    }
+
+    template <class Interface>
+    Interface& Service()
+    {
+        return player->GetEngine().services.Resolve<Interface>();
+    }
+
+    TempDir dataDir;
+    GameOptions options{.engine = {.dataDir = dataDir.Path(), .deviceLanguage = Language::English}, .now = kStartTime};
+    std::unique_ptr<Player> player;
+
+private:
+    Subscription m_logListener = Log::Listen([](Log::Level, std::string_view text) {
+        if (text.starts_with("could not open"))
+            ADD_FAILURE() << text;
+    });
+};
+
+} // namespace fc
