@@ -2,6 +2,12 @@
 
 namespace fc {
 
+void Button::Click()
+{
+    clicked.Emit();
+    OnClick();
+}
+
 void Button::Configure(const Element& element)
 {
     Control::Configure(element);
@@ -22,10 +28,10 @@ void Button::OnPress(const TouchFinger&)
     ShowPressed(true);
 }
 
-void Button::OnRelease(bool clicked)
+void Button::OnRelease(bool inside)
 {
     ShowPressed(false);
-    if (clicked)
+    if (inside)
         Click();
 }
 
@@ -37,10 +43,10 @@ void Button::ShowPressed(bool pressed)
     m_face->scale = Vec3(pressed ? m_pressScale : 1);
 }
 
-void Toggle::Click()
+void Toggle::OnClick()
 {
     SetOn(!IsOn());
-    Button::Click();
+    Button::OnClick();
 }
 
 void Toggle::OnBuilt()

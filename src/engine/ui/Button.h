@@ -10,7 +10,7 @@ public:
     using Control::Control;
 
     /// Does what a tap does.
-    virtual void Click() { used.Emit(); }
+    void Click();
 
     void Configure(const Element& element) override;
     void OnBuilt() override;
@@ -18,9 +18,15 @@ public:
     /// The Escape key clicks the topmost close or back button.
     bool isBack = false;
 
+    /// Every click, also one that only opens a list or places a caret.
+    Signal<> clicked;
+
+protected:
+    virtual void OnClick() { used.Emit(); }
+
 private:
     void OnPress(const TouchFinger& finger) override;
-    void OnRelease(bool clicked) override;
+    void OnRelease(bool inside) override;
     void ShowPressed(bool pressed);
 
     Ref<Node> m_face;
@@ -37,10 +43,11 @@ public:
     bool IsOn() const { return m_mark->IsActive(); }
     void SetOn(bool on) { m_mark->SetActive(on); }
 
-    void Click() override;
     void OnBuilt() override;
 
 private:
+    void OnClick() override;
+
     Widget* m_mark = nullptr;
 };
 

@@ -29,8 +29,8 @@ private:
 
     virtual void OnPress(const TouchFinger&) {}
 
-    /// The finger has lifted, or has begun a drag. `clicked` if it lifted on the control.
-    virtual void OnRelease(bool /*clicked*/) {}
+    /// The finger has lifted, or has begun a drag. `inside` if it lifted on the control.
+    virtual void OnRelease(bool /*inside*/) {}
 
     /// Asked of the touched control, then of those above it, once a finger has travelled this way.
     virtual bool WantsDrag(Vec2 /*travel*/) const { return false; }

@@ -36,11 +36,12 @@ void Dropdown::SetValue(int index)
     m_label->SetText(m_options.empty() ? "" : m_options[m_value]);
 }
 
-void Dropdown::Click()
+void Dropdown::OnClick()
 {
     Engine& engine = GetEngine();
     Widget& list = engine.views.Instantiate(m_listTemplate, engine.canvas.Overlay());
-    list.Keep(list.Find<Button>("cancel").used.Connect([&list] { list.Destroy(); }));
+    for (const auto* way : {"cancel", "close"})
+        list.Keep(list.Find<Button>(way).used.Connect([&list] { list.Destroy(); }));
 
     for (int i = 0; i < std::ssize(m_options); ++i) {
         auto& option =

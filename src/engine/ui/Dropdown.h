@@ -16,11 +16,11 @@ public:
     int Value() const { return m_value; }
     void SetValue(int index);
 
-    void Click() override;
     void Configure(const Element& element) override;
     void OnBuilt() override;
 
 private:
+    void OnClick() override;
     void Choose(int index);
 
     Text* m_label = nullptr;

@@ -15,11 +15,11 @@ public:
     const std::string& GetText() const;
     void SetText(std::string text);
 
-    void Click() override { m_focused = true; }
     void Tick(float realSeconds) override;
     void OnBuilt() override;
 
 private:
+    void OnClick() override { m_focused = true; }
     void OnKey(const std::string& key);
     void Edit(std::string text);
 

@@ -1,0 +1,193 @@
+#include "app/main/GameStateMachine.h"
+
+#include "battle/board/DragGroup.h"
+#include "battle/camera/CameraSystem.h"
+#include "battle/field/BattleZoneProp.h"
+#include "core/data/SoldierTypeGenerator.h"
+#include "core/messages/BoardMessages.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/SFXManager.h"
+#include "engine/Engine.h"
+#include "engine/input/TouchFingerDown.h"
+
+namespace fc {
+namespace {
+
+constexpr int kGhostLevel = 5;
+
+std::string LevelKey(int level)
+{
+    return Format("Level:{0:D}", level);
+}
+
+} // namespace
+
+GameStateMachine::GameStateMachine(Node& node, const ResidentViews& views)
+    : MainWindowPart(node, views), m_zone(*BattleZoneProp::instance), m_cameras(*CameraSystem::instance),
+      m_music(*BGMPlayer::instance)
+{
+    Subscribe<GotoGameStateMessage>([this](const auto& message) { GotoState(message); });
+}
+
+void GameStateMachine::GotoState(const GotoGameStateMessage& message)
+{
+    if (message.gameState == m_gameState)
+        return;
+
+    m_stateScope.CancelAll();
+    LeaveState(message.gameState);
+    EnterState(message);
+    m_gameState = message.gameState;
+}
+
+void GameStateMachine::LeaveState(GameState next)
+{
+    using enum GameState;
+    switch (m_gameState) {
+    case Battle:
+    case TrialBattle: return LeaveDeployment(next);
+    case BattlePocketMenuView: return LeaveBarracks(next);
+    default: return;
+    }
+}
+
+void GameStateMachine::LeaveDeployment(GameState next)
+{
+    if (next == GameState::BattlePocketMenuView)
+        return;
+
+    DragGroup::DeselectCurrent();
+    m_zone.gridFingerDown.SetEnabled(false);
+}
+
+void GameStateMachine::LeaveBarracks(GameState next)
+{
+    if (next == GameState::Battle)
+        return;
+
+    m_zone.gridFingerDown.SetEnabled(false);
+}
+
+void GameStateMachine::EnterState(const GotoGameStateMessage& message)
+{
+    using enum GameState;
+    switch (message.gameState) {
+    case Startup: return EnterStartup();
+    case Battle:
+    case TrialBattle: return EnterDeployment(message);
+    case PVESpin:
+    case PVPSpin:
+    case BossSpin:
+    case TrialSpin:
+    case TurnTrialSpin: return EnterWheel(message);
+    case PVEBattle:
+    case PVPBattle:
+    case BossBattle:
+    case Trial:
+    case TurnTrial:
+        m_music.PlayBGM(BGMType::StartBattle);
+        return m_stateScope.Run(DoStartBattle(message.gameState));
+    case BattleOver:
+        m_music.PlayBGM(BGMType::StartupView, 2);
+        return m_stateScope.Run(DoBattleOverDelay(message, 1));
+    case BattlePocketMenuView:
+    case None: return;
+    }
+}
+
+void GameStateMachine::EnterStartup()
+{
+    Root().interactable = true;
+    m_levelService.StartShowLevel();
+    m_cameras.TranslateTo(CameraType::Startup);
+    m_music.PlayBGM(BGMType::StartupView);
+    m_zone.ShowGrid(false, false);
+}
+
+void GameStateMachine::EnterDeployment(const GotoGameStateMessage& message)
+{
+    const bool trial = message.gameState == GameState::TrialBattle;
+    After(2, [this] { delayedUpgrade.Emit(); });
+    m_zone.ShowGrid(true, trial);
+    m_cameras.TranslateTo(trial ? CameraType::TrialBattleView : CameraType::BattleView);
+    m_zone.gridFingerDown.SetEnabled(true);
+    m_music.PlayBGM(BGMType::BattleView);
+
+    if (trial)
+        m_levelService.StartTrialLevel(m_userDataService.GetTrialLevel());
+    else if (message.refreshLevel)
+        m_levelService.StartLevel(m_userDataService.GetLevel());
+}
+
+void GameStateMachine::EnterWheel(const GotoGameStateMessage& message)
+{
+    // The other wheels turn over a board that the deployment has set up already.
+    if (message.gameState == GameState::PVPSpin)
+        m_levelService.StartPVP(message.soldierDataList.list);
+    else if (message.gameState == GameState::BossSpin)
+        m_levelService.StartBossLevel(message.bossType, message.bossLevel, message.bossCoin, message.bossHPAdd,
+                                      message.bossWinHeroLevel);
+    else
+        return;
+    m_cameras.TranslateTo(CameraType::BattleView);
+}
+
+Routine GameStateMachine::DoStartBattle(GameState state)
+{
+    if (m_userDataService.GetGhostHelp()) {
+        DoGhostHelp();
+        co_await Seconds(0.5f);
+    }
+    OpenFight(state);
+    co_await Seconds(0.5f);
+    StartFight(state);
+}
+
+void GameStateMachine::OpenFight(GameState state)
+{
+    const bool trial = state == GameState::Trial || state == GameState::TurnTrial;
+    if (trial || state == GameState::PVEBattle)
+        m_thirdPartSDKService.StartLevel(LevelKey(trial ? m_userDataService.GetTrialLevel() : m_userDataService.GetLevel()));
+
+    m_zone.ShowGrid(false, false);
+    if (trial)
+        m_cameras.TranslateTo(CameraType::TrialStartBattle, m_levelService.GetTrialIndex());
+    else
+        m_cameras.TranslateTo(CameraType::StartBattle);
+}
+
+void GameStateMachine::StartFight(GameState state)
+{
+    switch (state) {
+    case GameState::PVEBattle: return m_levelService.StartBattle();
+    case GameState::PVPBattle: return m_levelService.StartPVPBattle();
+    case GameState::BossBattle: return m_levelService.StartBossBattle();
+    case GameState::Trial:
+        m_userDataService.SetEverydayChallengeNumber(m_userDataService.GetEverydayChallengeNumber() + 1);
+        [[fallthrough]];
+    default: return m_levelService.StartTrialBattle();
+    }
+}
+
+void GameStateMachine::DoGhostHelp()
+{
+    const int slot = m_levelService.GetEmptySlot();
+    if (slot < 0)
+        return;
+
+    const auto ghost = MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random), kGhostLevel, slot);
+    m_levelService.AddSoldierInLevel(ghost, true, 0.5f, false);
+    MessageHub::Publish(BingBornMessage{{this}, ghost});
+}
+
+Routine GameStateMachine::DoBattleOverDelay(GotoGameStateMessage result, float delay)
+{
+    SFXManager::Play(Authored<std::string>(result.win ? "winAudio" : "loseAudio"));
+    if (result.battleOverType == BattleType::PVE) {
+        const std::string level = LevelKey(m_userDataService.GetLevel());
+        result.win ? m_thirdPartSDKService.FinishLevel(level) : m_thirdPartSDKService.FailLevel(level);
+    }
+    co_await Seconds(delay);
+}
+
+} // namespace fc

@@ -1,0 +1,21 @@
+#include "app/main/MainWindow.h"
+
+#include "app/main/GameStateMachine.h"
+#include "app/main/ScreenRequests.h"
+#include "app/main/ViewRouter.h"
+
+namespace fc {
+
+MainWindow::MainWindow(Node& node) : Window(node), SceneSingleton(this), m_states(node.Add<GameStateMachine>(m_views))
+{
+    node.Add<ViewRouter>(m_views, m_viewModel);
+    node.Add<ScreenRequests>(m_views, m_states);
+    After(0.25f, [this] { m_states.GotoState({{this}, GameState::Startup}); });
+}
+
+GameState MainWindow::GetGameState() const
+{
+    return m_states.State();
+}
+
+} // namespace fc

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/main/MainViewModel.h"
+#include "app/main/ResidentViews.h"
+#include "core/types/GameState.h"
+#include "engine/mvvm/Window.h"
+
+namespace fc {
+
+class GameStateMachine;
+
+/// Hosts every screen. No screen calls it: they publish messages, which its parts answer.
+class MainWindow : public Window, public SceneSingleton<MainWindow> {
+public:
+    explicit MainWindow(Node& node);
+
+    GameState GetGameState() const;
+
+private:
+    ResidentViews m_views{Root()};
+    MainViewModel m_viewModel;
+    GameStateMachine& m_states;
+};
+
+} // namespace fc

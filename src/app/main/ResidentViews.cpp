@@ -1,0 +1,24 @@
+#include "app/main/ResidentViews.h"
+
+#include "app/main/MatchOKView.h"
+#include "core/tips/GeneralTipsView.h"
+#include "engine/Engine.h"
+
+namespace fc {
+namespace {
+
+template <class T>
+T& Load(Widget& parent, std::string_view path)
+{
+    return parent.GetEngine().views.Load<T>(path, parent);
+}
+
+} // namespace
+
+ResidentViews::ResidentViews(Widget& mainWindow)
+    : matchOKView(Load<MatchOKView>(mainWindow, "UI/MatchOK")),
+      generalTipsView(Load<GeneralTipsView>(mainWindow, "UI/NewUI/GeneralTips"))
+{
+}
+
+} // namespace fc

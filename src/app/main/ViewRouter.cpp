@@ -1,0 +1,20 @@
+#include "app/main/ViewRouter.h"
+
+#include "app/main/MainViewModel.h"
+#include "core/messages/ViewMessages.h"
+
+namespace fc {
+
+ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& /*viewModel*/) : MainWindowPart(node, views)
+{
+    Subscribe<ShowViewMessage>([this](const auto& message) { OnShowViewMessage(message); });
+}
+
+void ViewRouter::OnShowViewMessage(const ShowViewMessage& message)
+{
+    switch (message.type) {
+    default: return;
+    }
+}
+
+} // namespace fc
