@@ -5,9 +5,10 @@
 #include "core/data/GameDataService.h"
 #include "core/messages/PlatformMessages.h"
 #include "core/save/UserDataService.h"
+#include "core/services/IThirdPartSDKService.h"
 #include "engine/base/Error.h"
 #include "engine/mvvm/WindowManager.h"
-#include "platform/service/ThirdPartSDKServiceInternal.h"
+#include "shop/catalogue/ProductCatalogue.h"
 
 namespace fc {
 namespace {
@@ -16,6 +17,37 @@ constexpr std::size_t kTweenCapacity = 500;
 constexpr std::size_t kSequenceCapacity = 100;
 
 } // namespace
+
+/// A device that offers no videos, store or logins.
+class ThirdPartSDKServiceInternal final : public IThirdPartSDKService {
+public:
+    explicit ThirdPartSDKServiceInternal(Engine&) {}
+    InternalPayValue GetInternalPayValue(InternalPayType type) const override
+    {
+        return m_catalogue.GetInternalPayValue(type);
+    }
+    bool HasRewardedVideo() const override { return false; }
+    void FinishLevel(const std::string&) override {}
+    void FailLevel(const std::string&) override {}
+    void StartLevel(const std::string&) override {}
+    void FinishBoss(const std::string&, int, int) override {}
+    void FailBoss(const std::string&, int, int) override {}
+    void StartBoss(const std::string&, int, int) override {}
+    void GemSpin(int) override {}
+    void GemBuy(const std::string&) override {}
+    void BuriedPointEvent(const std::string&) override {}
+    bool HaveInternalPay() const override { return true; }
+    bool HaveLogin() const override { return false; }
+    bool HaveGoogleLogin() const override { return false; }
+    bool HaveFaceBookLogin() const override { return false; }
+    bool HaveQQLogin() const override { return false; }
+    bool HaveWXLogin() const override { return false; }
+    bool HaveGameCenterLogin() const override { return false; }
+    DataVersionType GetDataVersionType() const override { return DataVersionType::China; }
+
+private:
+    ProductCatalogue m_catalogue;
+};
 
 Launcher::Launcher(Node& node, const GameOptions& options) : Component(node)
 {

@@ -199,7 +199,9 @@ std::vector<Widget*> Player::Widgets(const std::string& place)
 {
     const std::size_t colon = place.find(':');
     std::vector<Widget*> widgets = GetEngine().canvas.ActiveWidgets();
-    std::erase_if(widgets, [&](const Widget* widget) { return !Matches(*widget, std::string_view(place).substr(0, colon)); });
+    std::erase_if(widgets, [&](const Widget* widget) {
+        return !Matches(*widget, std::string_view(place).substr(0, colon));
+    });
     if (colon == place.npos)
         return {widgets.rbegin(), widgets.rend()};
 

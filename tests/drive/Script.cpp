@@ -46,7 +46,9 @@ void Script::RunLine(const std::string& line)
         return;
 
     // A stored value may be empty, or have blanks in it.
-    const auto value = [&] { return words.size() > 2 ? fmt::to_string(fmt::join(words.begin() + 2, words.end(), " ")) : ""; };
+    const auto value = [&] {
+        return words.size() > 2 ? fmt::to_string(fmt::join(words.begin() + 2, words.end(), " ")) : "";
+    };
     constexpr std::size_t kAny = 1000;
     const struct {
         std::string_view name;
@@ -59,7 +61,10 @@ void Script::RunLine(const std::string& line)
         {"drag", 2, 2, [&] { m_player.Drag(words[1], words[2]); }},
         {"key", 1, 1, [&] { m_player.Key(words[1]); }},
         {"show", 1, 2, [&] { Show(words); }},
-        {"buy", 1, 1, [&] { MessageHub::Publish(InternalPayMessage{{this}, ToEnum<InternalPayType>(words[1])}); }},
+        {"buy", 1, 1,
+         [&] {
+             MessageHub::Publish(InternalPayMessage{{this}, ToEnum<InternalPayType>(words[1])});
+         }},
         {"get", 1, 1, [&] { fmt::print("{}={}\n", words[1], m_player.Get(words[1])); }},
         {"expect", 1, kAny, [&] { Expect(words[1], value()); }},
         {"set", 1, kAny, [&] { m_player.Set(words[1], value()); }},

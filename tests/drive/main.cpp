@@ -30,12 +30,14 @@ void Play(const fc::GameOptions& options, fc::IVec2 size, std::istream& lines)
 int main(int argc, char** argv)
 {
     try {
-        fc::GameOptions options{.engine = {.deviceLanguage = fc::Language::English}, .now = std::time(nullptr)};
+        fc::GameOptions options{.engine = {.deviceLanguage = fc::Language::English},
+                                .now = std::time(nullptr)};
         std::string size = "540x960";
         std::string script;
 
         CLI::App app("Plays a script against the real game, on a virtual clock.", "drive");
-        app.add_option("--data-dir", options.engine.dataDir, "Where the save lives; without it, a new one")->type_name("DIR");
+        app.add_option("--data-dir", options.engine.dataDir, "Where the save lives; without it, a new one")
+            ->type_name("DIR");
         app.add_option("--seed", options.engine.seed, "For the game's dice and the monkey's")->type_name("N");
         app.add_option("--size", size, "The screen's size")->type_name("WxH");
         app.add_option("--now", options.now, "When the game starts")->type_name("UNIX_SECONDS");

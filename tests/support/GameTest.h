@@ -43,7 +43,8 @@ protected:
     }
 
     TempDir dataDir;
-    GameOptions options{.engine = {.dataDir = dataDir.Path(), .deviceLanguage = Language::English}, .now = kStartTime};
+    GameOptions options{.engine = {.dataDir = dataDir.Path(), .deviceLanguage = Language::English},
+                        .now = kStartTime};
     std::unique_ptr<Player> player;
 
 private:

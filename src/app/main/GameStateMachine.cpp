@@ -125,8 +125,8 @@ void GameStateMachine::EnterWheel(const GotoGameStateMessage& message)
     if (message.gameState == GameState::PVPSpin)
         m_levelService.StartPVP(message.soldierDataList.list);
     else if (message.gameState == GameState::BossSpin)
-        m_levelService.StartBossLevel(message.bossType, message.bossLevel, message.bossCoin, message.bossHPAdd,
-                                      message.bossWinHeroLevel);
+        m_levelService.StartBossLevel(message.bossType, message.bossLevel, message.bossCoin,
+                                      message.bossHPAdd, message.bossWinHeroLevel);
     else
         return;
     m_cameras.TranslateTo(CameraType::BattleView);
@@ -147,7 +147,8 @@ void GameStateMachine::OpenFight(GameState state)
 {
     const bool trial = state == GameState::Trial || state == GameState::TurnTrial;
     if (trial || state == GameState::PVEBattle)
-        m_thirdPartSDKService.StartLevel(LevelKey(trial ? m_userDataService.GetTrialLevel() : m_userDataService.GetLevel()));
+        m_thirdPartSDKService.StartLevel(
+            LevelKey(trial ? m_userDataService.GetTrialLevel() : m_userDataService.GetLevel()));
 
     m_zone.ShowGrid(false, false);
     if (trial)
@@ -175,7 +176,8 @@ void GameStateMachine::DoGhostHelp()
     if (slot < 0)
         return;
 
-    const auto ghost = MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random), kGhostLevel, slot);
+    const auto ghost =
+        MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random), kGhostLevel, slot);
     m_levelService.AddSoldierInLevel(ghost, true, 0.5f, false);
     MessageHub::Publish(BingBornMessage{{this}, ghost});
 }

@@ -6,7 +6,8 @@
 
 namespace fc {
 
-MainWindow::MainWindow(Node& node) : Window(node), SceneSingleton(this), m_states(node.Add<GameStateMachine>(m_views))
+MainWindow::MainWindow(Node& node)
+    : Window(node), SceneSingleton(this), m_states(node.Add<GameStateMachine>(m_views))
 {
     node.Add<ViewRouter>(m_views, m_viewModel);
     node.Add<ScreenRequests>(m_views, m_states);

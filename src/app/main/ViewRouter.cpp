@@ -5,7 +5,8 @@
 
 namespace fc {
 
-ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& /*viewModel*/) : MainWindowPart(node, views)
+ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& /*viewModel*/)
+    : MainWindowPart(node, views)
 {
     Subscribe<ShowViewMessage>([this](const auto& message) { OnShowViewMessage(message); });
 }

@@ -20,7 +20,8 @@ void Splash::Start()
 
     const Screen& screen = GetEngine().screen;
     m_orientation = screen.orientation;
-    m_width = m_orientation == ScreenOrientation::LandscapeLeft ? screen.ViewportSize().y : screen.ViewportSize().x;
+    m_width =
+        m_orientation == ScreenOrientation::LandscapeLeft ? screen.ViewportSize().y : screen.ViewportSize().x;
     Zoom();
 }
 
@@ -33,8 +34,8 @@ void Splash::Update(float)
 
 void Splash::Zoom()
 {
-    const bool portrait =
-        m_orientation == ScreenOrientation::Portrait || m_orientation == ScreenOrientation::PortraitUpsideDown;
+    const bool portrait = m_orientation == ScreenOrientation::Portrait ||
+                          m_orientation == ScreenOrientation::PortraitUpsideDown;
     const int side = m_width / (portrait ? 3 : 5);
     const Vec2 shape = portrait ? Vec2(1, 1 / kLogoAspect) : Vec2(kLogoAspect, 1);
     m_logo.SetSize(shape * static_cast<float>(side) / GetEngine().screen.PixelsPerUnit());

@@ -6,6 +6,7 @@
 #include "core/messages/ViewMessages.h"
 #include "core/services/IGameDataService.h"
 #include "core/services/IUserDataService.h"
+#include "core/tips/GetSoldierTips.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 
@@ -34,11 +35,6 @@ std::vector<std::vector<DragGroup*>> Buckets(const std::vector<DragGroup*>& grou
         (found == buckets.end() ? buckets.emplace_back() : *found).push_back(group);
     }
     return buckets;
-}
-
-void ShowTip(Engine& engine, std::string_view key)
-{
-    Log::Info("{}", engine.localization.GetText(key));
 }
 
 } // namespace
@@ -174,7 +170,7 @@ void DeploymentBoard::UpdateDragGroup(DragGroup& group)
 
     if (IsSecondHero(group.soldierData)) {
         RemoveDragGroupInCard(group);
-        return ShowTip(GetEngine(), "barracks.HeroesGoIntoBattleTip");
+        return GetSoldierTips::Announce("barracks.HeroesGoIntoBattleTip");
     }
 
     // The occupant goes where the group came from, and for a group out of the hand that is the barracks.
@@ -214,7 +210,7 @@ void DeploymentBoard::Upgrade(const SoldierDataPtr& one, const SoldierDataPtr& t
         m_userDataService.RemoveMySoldierDataInCard(used, true);
     }
     m_userDataService.AddMySoldierDataInCard(one->type, one->level + 1, one->slot);
-    ShowTip(GetEngine(), "barracks.SynthesisSuccessful");
+    GetSoldierTips::Announce("barracks.SynthesisSuccessful");
 }
 
 DragGroup* DeploymentBoard::GroupInSlot(int slot) const

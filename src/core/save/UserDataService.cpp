@@ -64,11 +64,6 @@ bool UserDataService::InitSettings()
     return true;
 }
 
-void UserDataService::ShowTip(std::string_view key) const
-{
-    Log::Info("{}", m_engine.localization.GetText(key));
-}
-
 std::string UserDataService::ToCountryNameCode() const
 {
     constexpr std::array kReportedAsCN{"TWN", "HKG", "MAC", "TW", "HK", "MO"};

@@ -199,7 +199,6 @@ private:
     void Credit(const Goods& goods);
     void GrantSigninAward(int awardId, int amount);
     void Extend(std::int64_t& expireTime, bool month);
-    void ShowTip(std::string_view key) const;
 
     Engine& m_engine;
     UserData m_userData;

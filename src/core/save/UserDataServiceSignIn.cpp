@@ -2,6 +2,7 @@
 
 #include "core/data/SoldierTypeGenerator.h"
 #include "core/messages/RewardMessages.h"
+#include "core/tips/GetSoldierTips.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 
@@ -60,7 +61,7 @@ bool UserDataService::IsDeviceClockAhead() const
 void UserDataService::GetSigninAward(const SignInData& signInData)
 {
     if (IsDeviceClockAhead()) {
-        ShowTip("SignIn.FailedToClaim");
+        GetSoldierTips::Announce("SignIn.FailedToClaim");
         return;
     }
     if (!IsPassDaySignin(GetCurrTimestamp()))

@@ -2,6 +2,7 @@
 
 #include "core/data/SoldierTypeGenerator.h"
 #include "core/save/SoldierLists.h"
+#include "core/tips/GetSoldierTips.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 
@@ -209,7 +210,7 @@ void UserDataService::AutoMergedAllCard()
     }
     if (cards.size() < countBefore) {
         Log::Debug("***提示合成成功！***");
-        ShowTip("barracks.SynthesisSuccessful");
+        GetSoldierTips::Announce("barracks.SynthesisSuccessful");
     }
 }
 

@@ -11,7 +11,9 @@ void GeneralTipsView::Show(std::string tipsContent)
     m_tipsContent.SetText(std::move(tipsContent));
     m_banner.position = m_defPos;
     m_canvasGroup.alpha = 1;
-    Disappear(Tween::Move(m_banner, m_defPos + kUp * 200.0f, 0.8f).Join(Tween::Fade(m_canvasGroup, 0, 0.8f)).After(0.9f));
+    Disappear(Tween::Move(m_banner, m_defPos + kUp * 200.0f, 0.8f)
+                  .Join(Tween::Fade(m_canvasGroup, 0, 0.8f))
+                  .After(0.9f));
 }
 
 } // namespace fc

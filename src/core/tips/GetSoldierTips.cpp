@@ -56,6 +56,12 @@ void GetSoldierTips::NewGetSoldierTips(SoldierType type, int level, float showTi
     ShowTip(GetSoldierColor(type), Localize("tips.getSoldier", level, GetSoldierName(type)), 0, showTime);
 }
 
+void GetSoldierTips::Announce(std::string_view key)
+{
+    if (instance)
+        instance->NewTips(kWhite, instance->Localize(key));
+}
+
 Text& GetSoldierTips::ShowTip(Color color, std::string text, float offset, float showTime)
 {
     Widget& tip = m_pool.Allocate();

@@ -23,6 +23,9 @@ public:
     void NewTips(Color color, std::string tips, float offset = 0, bool coin = false);
     void NewGetSoldierTips(SoldierType type, int level, float showTime);
 
+    /// A white tip with the text of a key, for services, which also run in scenes that have no tips.
+    static void Announce(std::string_view key);
+
     /// The text of the last coin tip, which a video's bonus rewrites.
     Ref<Text> lastCoinText;
 

@@ -20,7 +20,10 @@ public:
         return Tween::Move(m_panel, m_end.position, seconds).With(ease);
     }
 
-    Tween SlideOut(float seconds) const { return Tween::Move(m_panel, m_start.position, seconds).With(Ease::InBack); }
+    Tween SlideOut(float seconds) const
+    {
+        return Tween::Move(m_panel, m_start.position, seconds).With(Ease::InBack);
+    }
     void PutInPlace() const { m_panel.position = m_end.position; }
     Widget& Panel() const { return m_panel; }
 

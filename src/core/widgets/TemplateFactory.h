@@ -9,7 +9,10 @@ namespace fc {
 /// Fills a pool with inactive instances of a template.
 class TemplateFactory : public ObjectFactory<Widget> {
 public:
-    TemplateFactory(std::string templatePath, Widget& parent) : m_template(std::move(templatePath)), m_parent(parent) {}
+    TemplateFactory(std::string templatePath, Widget& parent)
+        : m_template(std::move(templatePath)), m_parent(parent)
+    {
+    }
 
     Widget& Create() override { return m_parent.GetEngine().views.Instantiate(m_template, m_parent); }
 

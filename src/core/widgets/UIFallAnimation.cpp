@@ -13,8 +13,8 @@ Widget& Named(Node& view, const Element& element, std::string_view attribute)
 } // namespace
 
 UIFallAnimation::UIFallAnimation(Node& node, const Element& element)
-    : ViewAnimation(node, element), m_target(Named(node, element, "target")), m_start(Named(node, element, "start")),
-      m_end(Named(node, element, "end"))
+    : ViewAnimation(node, element), m_target(Named(node, element, "target")),
+      m_start(Named(node, element, "start")), m_end(Named(node, element, "end"))
 {
 }
 

@@ -13,8 +13,8 @@ constexpr float kBackdropAlpha = 0.75f;
 UIScaleAnimation::UIScaleAnimation(Node& node, const Element& element, std::string_view targetKey,
                                    std::string_view clipKey)
     : ViewAnimation(node, element), m_view(dynamic_cast<Widget&>(node)),
-      m_target(m_view.Find(element.Get<std::string>(targetKey))), m_clip(element.Get<std::string>(clipKey, "")),
-      m_fullScale(m_target.scale)
+      m_target(m_view.Find(element.Get<std::string>(targetKey))),
+      m_clip(element.Get<std::string>(clipKey, "")), m_fullScale(m_target.scale)
 {
     if (element.Has("bg"))
         m_bg = &m_view.Find<Image>(element.Get<std::string>("bg"));

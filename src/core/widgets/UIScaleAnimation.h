@@ -10,12 +10,16 @@ class Widget;
 /// Pops a part of a view in or out, while its backdrop darkens or clears.
 class UIScaleAnimation : public ViewAnimation {
 public:
-    UIScaleAnimation(Node& node, const Element& element) : UIScaleAnimation(node, element, "target", "playAudio") {}
+    UIScaleAnimation(Node& node, const Element& element)
+        : UIScaleAnimation(node, element, "target", "playAudio")
+    {
+    }
 
     Tween Play() override;
 
 protected:
-    UIScaleAnimation(Node& node, const Element& element, std::string_view targetKey, std::string_view clipKey);
+    UIScaleAnimation(Node& node, const Element& element, std::string_view targetKey,
+                     std::string_view clipKey);
 
     Widget& m_view;
 
