@@ -1,11 +1,7 @@
 #include "Measurement.h"
+#include "StagedBattle.h"
 
-#include "battle/BattleScene.h"
-#include "battle/level/LevelService.h"
-#include "core/data/GameDataService.h"
 #include "core/data/SoldierTypeGenerator.h"
-#include "core/save/UserDataService.h"
-#include "engine/Engine.h"
 #include "engine/base/Error.h"
 
 #include <CLI/CLI.hpp>
@@ -43,30 +39,18 @@ SoldierDatas FullBoard(Random& random)
 
 void FightFullBoards()
 {
-    // The save is never updated, so nothing is written there.
-    Engine engine({.dataDir = std::filesystem::temp_directory_path() / "fennowcrag-bench"});
-    auto& tables = engine.services.Register<IGameDataService>(std::make_unique<GameDataService>(engine));
-    auto& save = engine.services.Register<IUserDataService>(std::make_unique<UserDataService>(engine));
-    auto& battle = engine.services.Register<ILevelService>(std::make_unique<LevelService>(engine));
-    BuildBattleScene(engine.scene.Root());
-    tables.Init();
-    battle.Init();
-
-    save.GetMySoldierData() = FullBoard(engine.random);
-    battle.StartPVP(FullBoard(engine.random));
-    battle.StartPVPBattle();
+    StagedBattle stage;
+    const SoldierDatas mine = FullBoard(stage.engine.random);
+    stage.Start(mine, FullBoard(stage.engine.random));
 
     FrameCosts costs;
-    for (int frame = 0; !battle.IsBattleOver(); ++frame) {
+    for (int frame = 0; !stage.battle.IsBattleOver(); ++frame) {
         if (frame == kMostFrames)
             throw Error("the fight is still undecided after {} frames", frame);
-        costs.Measure([&] {
-            engine.Step(kFrame);
-            battle.Update(engine.clock.DeltaTime());
-        });
+        costs.Measure([&] { stage.Step(kFrame); });
     }
     fmt::print("units={} median_ms={:.3f} p99_ms={:.3f} allocations_per_frame={:.0f}\n",
-               battle.GetSoldierUnits().size(), costs.milliseconds.Median(), costs.milliseconds.P99(),
+               stage.battle.GetSoldierUnits().size(), costs.milliseconds.Median(), costs.milliseconds.P99(),
                costs.allocations.Median());
 }
 

@@ -12,8 +12,8 @@ namespace {
 const Color kPlayerColor{0.20f, 0.57f, 0.98f, 1.0f};
 const Color kEnemyColor{0.95f, 0.27f, 0.26f, 1.0f};
 /// What a ghost's colours fade toward, and how far.
-const Color kGhostPallor{0.80f, 0.95f, 1.0f, 0.62f};
-constexpr float kGhostOpacity = 0.66f;
+const Color kGhostPallor{0.80f, 0.95f, 1.0f, 0.52f};
+constexpr float kGhostOpacity = 0.76f;
 
 std::shared_ptr<const Material> SideMaterial(const Color& team)
 {

@@ -5,6 +5,7 @@
 
 namespace fc {
 
+class Camera;
 class UIHeroAnim;
 
 /// The 3D preview of a soldier. Any template shows it as the square sprite "preview/hero".
@@ -19,7 +20,11 @@ public:
     /// The camera, with a model of every type below it.
     Node& uiHeroCamera;
 
+protected:
+    void Update(float deltaTime) override;
+
 private:
+    Camera& m_camera;
     std::vector<UIHeroAnim*> m_uiHeroList;
 };
 

@@ -51,6 +51,7 @@ void UIHeroAnim::Update(float deltaTime)
         return;
     m_animFrame += deltaTime * m_animationAsset->winSpeed * kPoseSpeed;
     SetAnimFrame(m_animFrame);
+    m_startPose = m_animFrame < static_cast<float>(m_animationAsset->winFrame);
 }
 
 void UIHeroAnim::Collect(const Viewpoint&, DrawList& batches)

@@ -22,6 +22,8 @@ public:
     /// Shows a frame of the victory clip, or the end that is nearest to it.
     void SetAnimFrame(float frame);
 
+    bool IsMoving() const { return m_entrance.IsPlaying() || m_startPose; }
+
     void Collect(const Viewpoint& viewpoint, DrawList& batches) override;
 
     const SoldierType soldierType;

@@ -55,8 +55,8 @@ Bitmap Renderer::Screenshot()
 
 const Texture* Renderer::FindTexture(const std::shared_ptr<const RenderTexture>& texture)
 {
-    const Framebuffer* buffer = m_textures.Find(texture);
-    return buffer ? &buffer->ColorTexture() : nullptr;
+    const DrawnTexture* drawn = m_textures.Find(texture);
+    return drawn ? &drawn->buffer.ColorTexture() : nullptr;
 }
 
 void Renderer::DrawTextures()
@@ -66,9 +66,12 @@ void Renderer::DrawTextures()
         if (!texture)
             continue;
         const auto create = [&] {
-            return Framebuffer(texture->width, texture->height, Framebuffer::kSmooth);
+            return DrawnTexture{Framebuffer(texture->width, texture->height, Framebuffer::kSmooth)};
         };
-        DrawInto(m_textures.Get(texture, create), *camera);
+        DrawnTexture& drawn = m_textures.Get(texture, create);
+        if (!camera->revision || drawn.revision != camera->revision)
+            DrawInto(drawn.buffer, *camera);
+        drawn.revision = camera->revision;
     }
 }
 

@@ -43,6 +43,11 @@ public:
     int triangleBudget;
 
 private:
+    struct DrawnTexture {
+        Framebuffer buffer;
+        std::optional<int> revision;
+    };
+
     void DrawTextures();
     void DrawWorld(const Camera& camera, const Framebuffer& target, const PixelRect& viewport);
     void DrawInto(Framebuffer& buffer, const Camera& camera);
@@ -50,7 +55,7 @@ private:
 
     const Engine& m_engine;
     BatchRenderer m_batches;
-    WeakCache<RenderTexture, Framebuffer> m_textures;
+    WeakCache<RenderTexture, DrawnTexture> m_textures;
     std::optional<Framebuffer> m_world;
     DrawStats m_stats;
 };

@@ -34,6 +34,9 @@ public:
     /// When set, the camera draws here in every frame in which it is running.
     std::shared_ptr<const RenderTexture> targetTexture;
 
+    /// When set, the texture is only drawn again once this has changed. For a picture that is mostly still.
+    std::optional<int> revision;
+
 private:
     Vec2 HalfExtent(float aspect) const;
 };

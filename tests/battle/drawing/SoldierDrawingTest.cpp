@@ -183,6 +183,18 @@ TEST_F(SoldierDrawingTest, PortraitsAndThePreviewResolveWithoutAContextAndShowOn
         image.sprite = sprite;
         EXPECT_GT(Count(window.Screenshot(), IsBlue), 100) << sprite->name;
     }
+
+    // The preview is drawn anew up to its last move, and then no more.
+    ShowUIHero::instance->Show(XiaoFaShi, 1, 0);
+    RunFrames();
+    const Bitmap entering = window.Screenshot();
+    RunFor(2);
+    const Bitmap still = window.Screenshot();
+    const int draws = window.GetRenderer().Stats().draws;
+    RunFrames();
+    EXPECT_NE(still.pixels, entering.pixels);
+    EXPECT_EQ(window.Screenshot().pixels, still.pixels);
+    EXPECT_EQ(window.GetRenderer().Stats().draws, draws - 1);
 }
 
 } // namespace
