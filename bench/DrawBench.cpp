@@ -19,7 +19,7 @@ constexpr IVec2 kScreenSize{540, 960};
 constexpr double kFrame = 1.0 / 30;
 /// The march and the clash, while most are still alive.
 constexpr int kFrames = 150;
-constexpr int kShotFrame = 27;
+constexpr int kShotFrame = 24;
 constexpr int kLowestLevel = 3;
 constexpr int kGroupsPerHero = 9;
 

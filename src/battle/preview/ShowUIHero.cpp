@@ -17,7 +17,8 @@ constexpr int kPreviewPixels = 640;
 } // namespace
 
 ShowUIHero::ShowUIHero(Node& node)
-    : Component(node), SceneSingleton(this), uiHeroCamera(node.AddChild("uiHeroCamera")), m_camera(uiHeroCamera.Add<Camera>())
+    : Component(node), SceneSingleton(this), uiHeroCamera(node.AddChild("uiHeroCamera")),
+      m_camera(uiHeroCamera.Add<Camera>())
 {
     Hide();
 
