@@ -111,7 +111,7 @@ TEST_F(SoldierAIManagerTest, NothingUnderWayReachesIntoTheNextBattle)
     SetArmy(EveryType(9));
     for (const double secondsIn : {0.5, 2.0, 4.0}) {
         StartAgainstOwnArmy();
-        // As the skill panel does, which keeps them from being destroyed with the rest.
+        // A screen may hold on to units, which then outlive their battle.
         const SoldierUnitList remembered = secondsIn > 3 ? battle.GetMySoldierUnits() : SoldierUnitList{};
         for (const double wait : {secondsIn, 1.0}) {
             RunFor(wait);
