@@ -1,3 +1,4 @@
+#include "battle/camera/CameraSystem.h"
 #include "engine/scene/Camera.h"
 #include "support/FightTest.h"
 
@@ -96,11 +97,13 @@ TEST_F(SoldierAIManagerTest, ATrialAbandonedOnTheMarchDoesNotSpoilTheNext)
     SetArmy({{SoldierType::JianShi, 1, 3}});
     WinFirstTrialStage();
     RunFor(1);
+    battle.StartLevel(1);
+    CameraSystem::instance->TranslateTo(CameraType::BattleView);
+    RunFor(3);
+    const Node& camera = engine.scene.mainCamera->GetNode();
+    const float cameraZ = camera.WorldPosition().z;
 
     WinFirstTrialStage();
-    const Node& camera = engine.scene.mainCamera->GetNode();
-    RunFor(3);
-    const float cameraZ = camera.WorldPosition().z;
     EXPECT_EQ(FightOn().gameState, GameState::TurnTrialSpin);
     EXPECT_EQ(battle.GetTrialIndex(), 1);
     EXPECT_NE(camera.WorldPosition().z, cameraZ);
