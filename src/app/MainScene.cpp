@@ -2,6 +2,8 @@
 
 #include "app/Launcher.h"
 #include "battle/BattleScene.h"
+#include "battle_ui/deployment/MessageErrorFull.h"
+#include "battle_ui/deployment/UnitLevelTips.h"
 #include "core/shell/AppSettings.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SFXManager.h"
@@ -21,9 +23,13 @@ void BuildMainScene(Node& root, const GameOptions& options)
     BuildBattleScene(root);
 
     // From the bottom up.
+    Widget& field = engine.canvas.AddLayer("field");
+    engine.views.Load<UnitLevelTips>("UI/Board/UnitLevelTips", field);
     engine.canvas.AddLayer("windows").Add<GlobalWindowManager>();
     engine.canvas.AddLayer("rewards").Add<UIRefInstance>();
-    engine.views.Load<GetSoldierTips>("UI/Shared/FloatingTips", engine.canvas.AddLayer("tips"));
+    Widget& tips = engine.canvas.AddLayer("tips");
+    engine.views.Load<GetSoldierTips>("UI/Shared/FloatingTips", tips);
+    engine.views.Load<MessageErrorFull>("UI/Board/MessageErrorFull", tips);
 
     root.Add<Launcher>(options);
 }

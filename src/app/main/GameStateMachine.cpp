@@ -3,6 +3,9 @@
 #include "battle/board/DragGroup.h"
 #include "battle/camera/CameraSystem.h"
 #include "battle/field/BattleZoneProp.h"
+#include "battle_ui/deployment/BattleInfoView.h"
+#include "battle_ui/deployment/BattleView.h"
+#include "battle_ui/deployment/MessageErrorFull.h"
 #include "core/data/SoldierTypeGenerator.h"
 #include "core/messages/BoardMessages.h"
 #include "core/sound/BGMPlayer.h"
@@ -53,9 +56,11 @@ void GameStateMachine::LeaveState(GameState next)
 
 void GameStateMachine::LeaveDeployment(GameState next)
 {
+    m_views.battleView.Show(false, next != GameState::BattlePocketMenuView);
     if (next == GameState::BattlePocketMenuView)
         return;
 
+    m_views.battleInfoView.Show(false);
     DragGroup::DeselectCurrent();
     m_zone.gridFingerDown.SetEnabled(false);
 }
@@ -65,6 +70,7 @@ void GameStateMachine::LeaveBarracks(GameState next)
     if (next == GameState::Battle)
         return;
 
+    m_views.battleInfoView.Show(false);
     m_zone.gridFingerDown.SetEnabled(false);
 }
 
@@ -107,7 +113,10 @@ void GameStateMachine::EnterStartup()
 void GameStateMachine::EnterDeployment(const GotoGameStateMessage& message)
 {
     const bool trial = message.gameState == GameState::TrialBattle;
+    m_views.battleView.Show(true, m_gameState != GameState::BattlePocketMenuView);
+    m_views.battleView.SetInterfaceStyle(trial ? BattleView::Style::Trial : BattleView::Style::Normal);
     After(2, [this] { delayedUpgrade.Emit(); });
+    m_views.battleInfoView.Show(true);
     m_zone.ShowGrid(true, trial);
     m_cameras.TranslateTo(trial ? CameraType::TrialBattleView : CameraType::BattleView);
     m_zone.gridFingerDown.SetEnabled(true);
@@ -174,7 +183,7 @@ void GameStateMachine::DoGhostHelp()
 {
     const int slot = m_levelService.GetEmptySlot();
     if (slot < 0)
-        return;
+        return MessageErrorFull::instance->NewTips();
 
     const auto ghost =
         MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random), kGhostLevel, slot);

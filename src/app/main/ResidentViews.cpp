@@ -1,6 +1,8 @@
 #include "app/main/ResidentViews.h"
 
 #include "app/main/MatchOKView.h"
+#include "battle_ui/deployment/BattleInfoView.h"
+#include "battle_ui/deployment/BattleView.h"
 #include "core/tips/GeneralTipsView.h"
 #include "engine/Engine.h"
 
@@ -16,7 +18,9 @@ T& Load(Widget& parent, std::string_view path)
 } // namespace
 
 ResidentViews::ResidentViews(Widget& mainWindow)
-    : matchOKView(Load<MatchOKView>(mainWindow, "UI/MatchOK")),
+    : battleView(Load<BattleView>(mainWindow, "UI/Battle")),
+      battleInfoView(Load<BattleInfoView>(mainWindow, "UI/BattleInfo")),
+      matchOKView(Load<MatchOKView>(mainWindow, "UI/MatchOK")),
       generalTipsView(Load<GeneralTipsView>(mainWindow, "UI/NewUI/GeneralTips"))
 {
 }

@@ -4,6 +4,8 @@ namespace fc {
 
 class Widget;
 
+class BattleInfoView;
+class BattleView;
 class GeneralTipsView;
 class MatchOKView;
 
@@ -12,6 +14,8 @@ class MatchOKView;
 struct ResidentViews {
     explicit ResidentViews(Widget& mainWindow);
 
+    BattleView& battleView;
+    BattleInfoView& battleInfoView;
     MatchOKView& matchOKView;
     GeneralTipsView& generalTipsView;
 };

@@ -3,7 +3,9 @@
 #include "app/main/GameStateMachine.h"
 #include "battle/field/BattleZoneProp.h"
 #include "battle/vfx/VFXObjectPool.h"
+#include "battle_ui/deployment/BattleInfoView.h"
 #include "core/messages/BoardMessages.h"
+#include "core/messages/ViewMessages.h"
 #include "core/sound/SFXManager.h"
 #include "core/tips/GetSoldierTips.h"
 
@@ -12,6 +14,10 @@ namespace fc {
 ScreenRequests::ScreenRequests(Node& node, const ResidentViews& views, const GameStateMachine& states)
     : MainWindowPart(node, views), m_states(states)
 {
+    Subscribe<ShowUIViewMessage>([this](const ShowUIViewMessage& message) {
+        if (message.type == UIViewType::BattleInfoView)
+            m_views.battleInfoView.Show(message.show);
+    });
     Subscribe<BingBornMessage>([this](const BingBornMessage& message) {
         if (message.soldierData)
             Run(DoCallVFX(0.5f, *message.soldierData));

@@ -1,0 +1,106 @@
+#include "battle_ui/deployment/UnitLevelTips.h"
+
+#include "battle/board/DragGroup.h"
+#include "core/messages/BoardMessages.h"
+#include "core/messages/ViewMessages.h"
+#include "core/tips/GetSoldierTips.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+
+namespace fc {
+namespace {
+
+/// Higher levels are written as a number.
+constexpr int kStarCount = 4;
+constexpr float kButtonPopSeconds = 0.1f;
+
+} // namespace
+
+UnitLevelTips::UnitLevelTips(Node& node) : WidgetComponent(node)
+{
+    Handle("OnHuiShou", [this] { OnHuiShou(); });
+    Handle("OnShuXing", [this] { OnShuXing(); });
+    instance = this;
+}
+
+UnitLevelTips::~UnitLevelTips()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void UnitLevelTips::Show(Node& target, SoldierType type, int level, float height)
+{
+    m_target = target;
+    m_offset = m_worldOffset + kUp * height;
+    Root().SetActive(true);
+    m_soliderName.SetText(GetSoldierTips::instance->GetSoldierName(type));
+    m_soliderName.color = GetSoldierTips::instance->GetSoldierColor(type);
+    ShowLevel(level);
+
+    m_showHuiShou = false;
+    m_buttonsPop.Kill();
+    m_huiShou.scale = m_shuXing.scale = Vec3(0);
+    m_huiShou.SetActive(!(DragGroup::currSelected && DragGroup::currSelected->tmp));
+
+    Root().Layout();
+    FollowTarget();
+}
+
+void UnitLevelTips::ShowHuiShou(bool show)
+{
+    if (std::exchange(m_showHuiShou, show) == show)
+        return;
+
+    const float scale = show ? 1 : 0;
+    Animate(m_buttonsPop, Tween::Scale(m_huiShou, scale, kButtonPopSeconds)
+                              .Insert(0, Tween::Scale(m_shuXing, scale, kButtonPopSeconds)));
+}
+
+void UnitLevelTips::Hide()
+{
+    Root().SetActive(false);
+}
+
+void UnitLevelTips::FollowTarget()
+{
+    if (!m_target)
+        return;
+
+    const Vec2 point =
+        GetNode().GetScene().mainCamera->WorldToScreenPoint(m_target->WorldPosition() + m_offset);
+    Root().SetWorldPosition({point, 0});
+
+    // Over an outer column the pointer stays on the group, and the plate gives way to the screen's edge.
+    const float reach = m_plate.Size().x / 2;
+    const float screenWidth = Root().ParentWidget()->Size().x;
+    m_plate.position.x = glm::clamp(point.x, reach, screenWidth - reach) - point.x;
+}
+
+void UnitLevelTips::ShowLevel(int level)
+{
+    const bool asStars = level >= 1 && level <= kStarCount;
+    for (int star = 1; star <= kStarCount; ++star)
+        Find(Format("star{0}", star)).SetActive(asStars && star <= level);
+    m_starLevel.SetActive(!asStars);
+    m_starLevelText.SetNumber(level);
+}
+
+void UnitLevelTips::OnHuiShou()
+{
+    if (!DragGroup::currSelected)
+        return;
+    MessageHub::Publish(ShowHuiShouDialogMessage{{this}, *DragGroup::currSelected});
+    DragGroup::DeselectCurrent();
+}
+
+void UnitLevelTips::OnShuXing()
+{
+    const DragGroup* group = DragGroup::currSelected;
+    if (!group)
+        return;
+    MessageHub::Publish(ShowShuXingDialogMessage{{this}, group->type, group->level});
+    DragGroup::DeselectCurrent();
+}
+
+} // namespace fc
