@@ -1,0 +1,86 @@
+#include "support/GameTest.h"
+
+#include "core/shell/AppSettings.h"
+#include "core/tips/GetSoldierTips.h"
+#include "engine/ui/Canvas.h"
+
+namespace fc {
+namespace {
+
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, TwoSplashesOfThreeSecondsLeadToTheStartScreen)
+{
+    player.reset();
+    options.scene = kLoadingScene;
+    player = std::make_unique<Player>(options, IVec2{1080, 2340});
+    const Scene& scene = player->GetEngine().scene;
+    EXPECT_LT(glm::distance(player->Widgets("CorvaneLogo").at(0)->Size(), Vec2(360, 252.84f)), 0.01f);
+
+    for (const auto* name : {kLoadingScene, kInitScene}) {
+        player->Wait(2.8);
+        EXPECT_EQ(scene.Name(), name);
+        player->Wait(0.3);
+    }
+    player->Wait(0.3);
+    EXPECT_EQ(player->Get("state"), "Startup");
+    EXPECT_FALSE(player->IsVisible("CorvaneLogo"));
+}
+
+TEST_F(StartUpTest, NextStartFindsWhatWasWrittenOrFlushed)
+{
+    player->Wait(2);
+    player->Set("coin", "111");
+    player->Wait(1.1);
+    CrashAndRestart();
+    EXPECT_EQ(player->Get("coin"), "111");
+
+    player->GetEngine().clock.timeScale = 0;
+    player->Set("coin", "222");
+    QuitAndRestart();
+    EXPECT_EQ(player->Get("coin"), "222");
+}
+
+TEST_F(StartUpTest, EveryTemplateBuilds)
+{
+    Engine& engine = player->GetEngine();
+    Widget& layer = engine.canvas.AddLayer("templates");
+    for (const std::string& file : engine.assets.List("UI", ".xml")) {
+        if (!file.starts_with("UI/Kit/")) {
+            EXPECT_NO_THROW(engine.views.Instantiate(file.substr(0, file.rfind('.')), layer).Destroy());
+        }
+    }
+}
+
+TEST_F(StartUpTest, RenderScaleFollowsPresetAndWindow)
+{
+    Screen& screen = player->GetEngine().screen;
+    AppSettings::instance->FlushRes(AppSettings::RenderRes::_720p);
+    screen.Resize({1440, 2560});
+    player->Step();
+    EXPECT_EQ(screen.renderScale, 0.5f);
+
+    for (const float scale : {0.75f, 1 / 3.0f, 0.5f}) {
+        AppSettings::instance->OnResPress();
+        EXPECT_FLOAT_EQ(screen.renderScale, scale);
+    }
+}
+
+TEST_F(StartUpTest, TipsFollowTheLanguageAndGoBackToTheirPool)
+{
+    GetSoldierTips& tips = *GetSoldierTips::instance;
+    tips.NewGetSoldierTips(SoldierType::AiRenZhanShi, 5, 1);
+    EXPECT_EQ(player->TextOf("tips/text"), "Level 5 Dwarf Warrior");
+
+    player->GetEngine().localization.language = Language::Korean;
+    for (const SoldierType type : {SoldierType::JianShi, SoldierType::QiBing, SoldierType::DunBing})
+        tips.NewGetSoldierTips(type, 2, 1);
+    EXPECT_EQ(player->TextOf("tips/text"), "레벨 2 방패병");
+    EXPECT_EQ(player->Widgets("tips/text").size(), 4u);
+
+    player->Wait(2.3);
+    EXPECT_FALSE(player->IsVisible("tips/text"));
+}
+
+} // namespace
+} // namespace fc
