@@ -1,0 +1,263 @@
+#include "backend/Backend.h"
+
+#include "backend/RequestFields.h"
+#include "backend/players/Leaderboard.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace fc {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t kLongestName = 64;
+constexpr std::size_t kLongestSecret = 256;
+constexpr std::size_t kMostConditions = 8;
+constexpr std::int64_t kMostUsersFound = 10;
+constexpr std::int64_t kMostScores = 100;
+constexpr std::int64_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
+
+std::string ToText(const Json& json)
+{
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json StartSession(Connection& connection, const Account& account)
+{
+    return {{"token", Accounts(connection).Issue(account.id, SecretKind::Token)},
+            {"id", account.id},
+            {"userName", account.name},
+            {"customData", Profiles(connection).Load(account.id)}};
+}
+
+Json ToJson(const Leaderboard::Entry& entry)
+{
+    Json json{{"id", entry.user}, {"value", entry.value}, {"rank", entry.rank}, {"reported", entry.reported}};
+    Json& shown = json["customData"] = Json::object();
+    if (entry.name)
+        shown["name"] = *entry.name;
+    if (entry.country)
+        shown["country"] = *entry.country;
+    return json;
+}
+
+} // namespace
+
+struct Backend::Call {
+    const std::string& token;
+    RequestFields fields;
+
+    Leaderboard Board(Connection& connection) const
+    {
+        return {connection, fields.Text("board", kLongestName)};
+    }
+};
+
+BackendReply BackendReply::Failure(HttpStatus status, std::string_view reason)
+{
+    return {status, ToText({{"error", reason}})};
+}
+
+Backend::Backend(const BackendOptions& options)
+    : m_database(options.file), m_hashEffort(options.hashEffort), m_dice(options.seed)
+{
+}
+
+void Backend::Open()
+{
+    m_database.Write([](Connection&) {});
+}
+
+BackendReply Backend::Handle(std::string_view operation, const std::string& token, std::string_view body)
+{
+    try {
+        const Handler handler = HandlerOf(operation);
+        if (body.size() > kLongestBody)
+            throw Refusal(HttpStatus::TooLarge, "a request is at most {} bytes", kLongestBody);
+        const Json request = Json::parse(body, nullptr, false);
+        return {HttpStatus::Ok, ToText((this->*handler)({token, RequestFields(request)}))};
+    } catch (const Refusal& refusal) {
+        return BackendReply::Failure(refusal.status, refusal.what());
+    } catch (const std::exception& error) {
+        return BackendReply::Failure(HttpStatus::ServerError, error.what());
+    }
+}
+
+Backend::Handler Backend::HandlerOf(std::string_view operation)
+{
+    static const std::map<std::string_view, Handler> handlers{
+        {"ping", &Backend::Ping},
+        {"createAccount", &Backend::CreateAccount},
+        {"login", &Backend::Login},
+        {"loginOutside", &Backend::LoginOutside},
+        {"updateUser", &Backend::UpdateUser},
+        {"search", &Backend::Search},
+        {"reportScore", &Backend::ReportScore},
+        {"scores", &Backend::Scores},
+        {"ownScore", &Backend::OwnScore},
+    };
+    const auto handler = handlers.find(operation);
+    if (handler == handlers.end())
+        throw Refusal(HttpStatus::NotFound, "no such operation");
+    return handler->second;
+}
+
+Json Backend::Ping(const Call& call)
+{
+    if (call.fields.Flag("onlyIfAuthenticated"))
+        Caller(call);
+    return Json::object();
+}
+
+Json Backend::CreateAccount(const Call& call)
+{
+    const std::string name = call.fields.Text("userName", kLongestName);
+    const std::string hash = HashPassword(call.fields.Text("password", kLongestSecret), m_hashEffort);
+
+    Json reply;
+    m_database.Write([&](Connection& connection) {
+        Accounts accounts(connection);
+        if (accounts.FindByName(name))
+            throw Refusal(HttpStatus::Conflict, "the user name is taken");
+        reply["id"] = accounts.Create(name, hash).id;
+    });
+    return reply;
+}
+
+Json Backend::Login(const Call& call)
+{
+    const std::string name = call.fields.Text("userName", kLongestName);
+    const std::string password = call.fields.Text("password", kLongestSecret);
+
+    std::optional<Account> account;
+    std::optional<UserId> holder;
+    m_database.Read([&](Connection& connection) {
+        account = Accounts(connection).FindByName(name);
+        holder = Accounts(connection).HolderOf(password, SecretKind::DevicePassword);
+    });
+    // Between the two transactions, so that the slow hash keeps nobody from writing.
+    const bool accepted = account && (account->passwordHash ? MatchesHash(password, *account->passwordHash)
+                                                            : holder == account->id);
+    if (!accepted)
+        throw Refusal(HttpStatus::Unauthorized, "wrong user name or password");
+
+    Json reply;
+    m_database.Write([&](Connection& connection) {
+        Accounts(connection).MarkUsed(password);
+        reply = StartSession(connection, *account);
+    });
+    return reply;
+}
+
+Json Backend::LoginOutside(const Call& call)
+{
+    const std::string outsideId = ToText(Json::array(
+        {call.fields.Text("platformKey", kLongestName), call.fields.Text("platformUserId", kLongestSecret)}));
+
+    Json reply;
+    m_database.Write([&](Connection& connection) {
+        Accounts accounts(connection);
+        std::optional<Account> account = accounts.FindByOutsideId(outsideId);
+        if (!account)
+            account = accounts.CreateForOutsideId(FreeUserName(accounts), outsideId);
+        reply = StartSession(connection, *account);
+        reply["password"] = accounts.Issue(account->id, SecretKind::DevicePassword);
+    });
+    return reply;
+}
+
+Json Backend::UpdateUser(const Call& call)
+{
+    const UserId user = Caller(call);
+    Profiles::Values values = call.fields.Texts("customData");
+    const bool replace = call.fields.Flag("replace");
+    const bool refresh = call.fields.Flag("refresh");
+
+    m_database.Write([&](Connection& connection) {
+        Profiles profiles(connection);
+        if (!replace)
+            values.merge(profiles.Load(user));
+        profiles.Store(user, values);
+    });
+    return refresh ? Json{{"customData", values}} : Json::object();
+}
+
+Json Backend::Search(const Call& call)
+{
+    Caller(call);
+    const auto count = static_cast<std::size_t>(call.fields.Number("count", 1, kMostUsersFound));
+    std::vector<Profiles::Condition> conditions;
+    for (const RequestFields& condition : call.fields.Objects("conditions", kMostConditions)) {
+        conditions.push_back({condition.Text("key", kLongestName), condition.Text("comparison", kLongestName),
+                              condition.Text("value", kLongestName)});
+    }
+
+    Json users = Json::array();
+    m_database.Read([&](Connection& connection) {
+        Profiles profiles(connection);
+        for (const UserId user :
+             profiles.PickAtRandom(conditions, count, std::bind_front(&Backend::Roll, this)))
+            users.push_back({{"id", user}, {"customData", profiles.LoadShared(user)}});
+    });
+    return {{"users", std::move(users)}};
+}
+
+Json Backend::ReportScore(const Call& call)
+{
+    const UserId user = Caller(call);
+    const std::int64_t value = call.fields.Number("value", 0, kLargestNumber);
+    m_database.Write([&](Connection& connection) { call.Board(connection).Report(user, value); });
+    return Json::object();
+}
+
+Json Backend::Scores(const Call& call)
+{
+    Caller(call);
+    const std::int64_t from = call.fields.Number("from", 1, kLargestNumber);
+    const std::int64_t count = call.fields.Number("count", 1, kMostScores);
+
+    Json scores = Json::array();
+    m_database.Read([&](Connection& connection) {
+        for (const Leaderboard::Entry& entry : call.Board(connection).Range(from, count))
+            scores.push_back(ToJson(entry));
+    });
+    return {{"scores", std::move(scores)}};
+}
+
+Json Backend::OwnScore(const Call& call)
+{
+    const UserId user = Caller(call);
+    Json reply;
+    m_database.Read([&](Connection& connection) { reply = ToJson(call.Board(connection).EntryOf(user)); });
+    return reply;
+}
+
+UserId Backend::Caller(const Call& call)
+{
+    std::optional<UserId> user;
+    m_database.Read(
+        [&](Connection& connection) { user = Accounts(connection).HolderOf(call.token, SecretKind::Token); });
+    if (!user)
+        throw Refusal(HttpStatus::Unauthorized, "not logged in");
+    return *user;
+}
+
+std::string Backend::FreeUserName(Accounts& accounts)
+{
+    constexpr std::int64_t kNames = std::int64_t{1} << 48;
+    for (;;) {
+        std::string name = fmt::format("player-{:012x}", Roll(kNames));
+        if (!accounts.FindByName(name))
+            return name;
+    }
+}
+
+std::int64_t Backend::Roll(std::int64_t limit)
+{
+    const std::scoped_lock lock(m_rolling);
+    return static_cast<std::int64_t>(m_dice() % static_cast<std::uint64_t>(limit));
+}
+
+} // namespace fc

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace fc {
+
+class Backend;
+
+/// Serves a back end over plain HTTP, on threads of its own, for as long as it lives.
+class HttpServer {
+public:
+    /// Port 0 takes any free one. Throws when the address cannot be had.
+    HttpServer(Backend& backend, const std::string& host, int port);
+    ~HttpServer();
+
+    int Port() const { return m_port; }
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> m_listener;
+    int m_port;
+    std::thread m_thread;
+};
+
+} // namespace fc
