@@ -24,6 +24,7 @@ void Engine::Step(double realSeconds)
 {
     clock.Advance(realSeconds);
     scene.BeginFrame();
+    http.Poll();
     input.Dispatch();
     scene.Update(clock.DeltaTime());
     scheduler.Step();

@@ -6,6 +6,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/mvvm/ServiceContainer.h"
 #include "engine/mvvm/ViewLocator.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -53,6 +54,7 @@ public:
     SpriteLibrary sprites{assets};
     Audio audio;
     ViewLocator views{assets};
+    HttpClient http;
     TouchInput input{clock};
     Scheduler scheduler{clock};
 
@@ -66,6 +68,10 @@ public:
 
     /// Emitted by the host when the game goes to the background or is about to quit.
     Signal<> suspending;
+    /// Emitted by the host when the game is back in the foreground.
+    Signal<> resuming;
+    /// Asks the host to end the game after this frame.
+    bool quitRequested = false;
 
 private:
     Subscription m_fontsFollowLanguage;

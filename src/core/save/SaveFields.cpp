@@ -145,6 +145,7 @@ constexpr std::array kSaveFields{
     Field<&UserData::isUpdateCurrSigninSaveTime>("isUpdateCurrSigninSaveTime"),
     Field<&UserData::trialLevel>("TrialLevel"),
     Field<&UserData::everydayChallengeNumber>("EverydayChallengeNumber"),
+    Field<&UserData::deliveredOrders>("deliveredOrders"),
 };
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 namespace fc {
@@ -68,9 +67,7 @@ std::string UserDataService::ToCountryNameCode() const
 {
     constexpr std::array kReportedAsCN{"TWN", "HKG", "MAC", "TW", "HK", "MO"};
 
-    std::string code = ports.countryCode();
-    for (char& letter : code)
-        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    std::string code = ToUpper(ports.countryCode());
     if (std::find(kReportedAsCN.begin(), kReportedAsCN.end(), code) != kReportedAsCN.end())
         code = "CN";
     Log::Debug("***ToCountryNameCode:{}", code);

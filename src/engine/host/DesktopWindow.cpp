@@ -73,6 +73,14 @@ int RefreshRate(SDL_Window* window)
     return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
 }
 
+/// Unlike the steady clock this runs on while the machine sleeps, as the game's real time must.
+double SecondsSinceBoot()
+{
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 } // namespace
 
 DesktopWindow::DesktopWindow(Engine& engine, const WindowOptions& options)
@@ -89,8 +97,9 @@ DesktopWindow::DesktopWindow(Engine& engine, const WindowOptions& options)
 
 void DesktopWindow::Run()
 {
-    m_lastFrame = m_nextFrame = steady_clock::now();
-    while (!m_closing) {
+    m_lastFrame = SecondsSinceBoot();
+    m_nextFrame = steady_clock::now();
+    while (!m_closing && !m_engine.quitRequested) {
         if (m_inBackground)
             SDL_WaitEventTimeout(nullptr, kBackgroundWakeMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);)
@@ -184,8 +193,8 @@ void DesktopWindow::HandleKey(const SDL_Event& event)
 
 void DesktopWindow::SetInBackground(bool inBackground)
 {
-    if (!std::exchange(m_inBackground, inBackground) && inBackground)
-        m_engine.suspending.Emit();
+    if (std::exchange(m_inBackground, inBackground) != inBackground)
+        (inBackground ? m_engine.suspending : m_engine.resuming).Emit();
 }
 
 Vec2 DesktopWindow::ToCanvas(Vec2 fractionOfWindow) const
@@ -204,7 +213,8 @@ Vec2 DesktopWindow::ToCanvas(int x, int y) const
 void DesktopWindow::RunFrame()
 {
     const Time now = steady_clock::now();
-    m_engine.Step(std::chrono::duration<double>(now - std::exchange(m_lastFrame, now)).count());
+    const double previousFrame = std::exchange(m_lastFrame, SecondsSinceBoot());
+    m_engine.Step(m_lastFrame - previousFrame);
 
     const IVec2 size = m_engine.screen.PixelSize();
     m_renderer.Render(Framebuffer::OfWindow(size.x, size.y));

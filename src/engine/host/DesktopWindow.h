@@ -51,7 +51,7 @@ private:
     Renderer m_renderer{m_engine};
     CanvasRenderer m_canvasRenderer{m_engine, m_renderer};
     std::optional<SmoothingGovernor> m_smoothing; ///< Only on software GL.
-    Time m_lastFrame;
+    double m_lastFrame = 0;
     Time m_nextFrame;
     bool m_inBackground = false;
     bool m_closing = false;

@@ -12,13 +12,13 @@ CredentialStore::CredentialStore(const std::filesystem::path& dataDir, std::shar
     : m_idPrefix(
           std::filesystem::weakly_canonical(std::filesystem::absolute(dataDir) / "Credentials").string() +
           "/"),
-      m_keyring(std::move(keyring)), m_file(dataDir, "Credentials")
+      m_keyring(std::move(keyring)), m_dataDir(dataDir)
 {
 }
 
 std::string CredentialStore::Get(const std::string& name) const
 {
-    const std::optional<std::string> entry = m_file.Get(name);
+    const std::optional<std::string> entry = OpenFile().Get(name);
     if (entry == kInKeyring && m_keyring)
         return m_keyring->Lookup(m_idPrefix + name).value_or("");
     return entry.value_or("");
@@ -26,15 +26,16 @@ std::string CredentialStore::Get(const std::string& name) const
 
 void CredentialStore::Set(const std::string& name, const std::string& secret)
 {
+    Preferences file = OpenFile();
     if (secret.empty()) {
-        if (m_file.Get(name) == kInKeyring && m_keyring)
+        if (file.Get(name) == kInKeyring && m_keyring)
             m_keyring->Clear(m_idPrefix + name);
-        m_file.Remove(name);
+        file.Remove(name);
     } else {
         const bool inKeyring = m_keyring && m_keyring->Store(m_idPrefix + name, secret);
-        m_file.Set(name, inKeyring ? kInKeyring : secret);
+        file.Set(name, inKeyring ? kInKeyring : secret);
     }
-    m_file.Save();
+    file.Save();
 }
 
 } // namespace fc

@@ -110,6 +110,15 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
     return text;
 }
 
+std::string ToUpper(std::string text)
+{
+    for (char& letter : text) {
+        if (letter >= 'a' && letter <= 'z')
+            letter = static_cast<char>(letter - 'a' + 'A');
+    }
+    return text;
+}
+
 std::string FormatCountdown(double seconds)
 {
     const auto whole = static_cast<std::int64_t>(std::max(0.0, seconds));

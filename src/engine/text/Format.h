@@ -36,6 +36,9 @@ std::string Format(std::string_view pattern, const Args&... arguments)
     return FormatList(pattern, {FormatArgument(arguments)...});
 }
 
+/// Changes the ASCII letters only.
+std::string ToUpper(std::string text);
+
 /// "hh:mm:ss". Fractions of a second are dropped, hours go past 99, and a time that is up reads 00:00:00.
 std::string FormatCountdown(double seconds);
 

@@ -24,15 +24,29 @@ Language LanguageFromLocale(std::string_view locale)
     return code == "ko" ? Language::Korean : Language::English;
 }
 
+std::string CountryFromLocale(std::string_view locale)
+{
+    const std::string_view tags = locale.substr(0, locale.find_first_of(".@"));
+    const std::size_t last = tags.find_last_of("_-");
+    return last != tags.npos && tags.size() - last == 3 ? std::string(tags.substr(last + 1)) : "";
+}
+
+std::string DeviceLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    }
+    return {};
+}
+
 Language DeviceLanguage()
 {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        const std::string_view locales = value ? value : "";
-        if (!locales.empty())
-            return LanguageFromLocale(locales.substr(0, locales.find(':')));
-    }
-    return Language::English;
+    const char* value = std::getenv("LANGUAGE");
+    const std::string_view preferred = value ? value : "";
+    if (preferred.empty())
+        return LanguageFromLocale(DeviceLocale());
+    return LanguageFromLocale(preferred.substr(0, preferred.find(':')));
 }
 
 } // namespace fc

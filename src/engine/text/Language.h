@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace fc {
@@ -13,6 +14,10 @@ inline constexpr std::array kLanguages{Language::Chinese, Language::ChineseTradi
 
 /// The language for a locale such as "zh_TW.UTF-8" or "ja-JP"; English for those we do not speak.
 Language LanguageFromLocale(std::string_view locale);
+/// "TW" for "zh_TW.UTF-8"; empty for a locale that names no country.
+std::string CountryFromLocale(std::string_view locale);
+/// The locale the player has set the device to; empty without one.
+std::string DeviceLocale();
 /// The language the player has set the device to.
 Language DeviceLanguage();
 

@@ -66,7 +66,7 @@ TEST_F(SavingTest, EveryKeyHasAMemberOfItsOwnAndSurvivesARestart)
         SetSaveValue(*save, field.key, text);
         expected[field.key] = text;
     }
-    ASSERT_EQ(expected.size(), 64u);
+    ASSERT_EQ(expected.size(), 65u);
     save->Flush();
     expected["version"] = "102";
 

@@ -1,0 +1,165 @@
+#include "shop/purchase/PurchaseFlow.h"
+
+#include "core/analytics/ThirdPartSDK.h"
+#include "core/messages/RewardMessages.h"
+#include "core/services/IUserDataService.h"
+#include "core/sound/SFXManager.h"
+#include "engine/base/Log.h"
+#include "engine/time/Clock.h"
+#include "shop/catalogue/InternalPayData.h"
+#include "shop/catalogue/ProductCatalogue.h"
+
+namespace fc {
+namespace {
+
+using Type = InternalPayType;
+
+constexpr int kCoinVfxCount = 50;
+constexpr int kOtherVfxCount = 40;
+
+std::string ProductOf(const std::string& orderText)
+{
+    return orderText.substr(0, orderText.find('|'));
+}
+
+} // namespace
+
+PurchaseFlow::PurchaseFlow(Scheduler& scheduler, IStore& store, const ProductCatalogue& catalogue,
+                           IUserDataService& userDataService)
+    : Scope(scheduler), m_store(store), m_catalogue(catalogue), m_userDataService(userDataService),
+      m_delivered(userDataService.GetUserData().deliveredOrders)
+{
+    Subscribe<InternalPayMessage>([this](const auto& message) { OnInternalPay(message); });
+    Subscribe<InternalPayRecoverMessage>([this](const auto&) { OnInternalPayRecoverMessage(); });
+    Subscribe<ResumePurchaseMessage>([this](const auto&) { OnResumePurchaseMessageMessage(); });
+}
+
+void PurchaseFlow::OnInternalPay(const InternalPayMessage& message)
+{
+    const InternalPayValue row = m_catalogue.GetInternalPayValue(message.type);
+    if (row.type == Type::None)
+        return;
+    // A result does not say what it is for, so there can be only one to wait for.
+    if (m_internalPayType != Type::None)
+        return Log::Info("{} is not asked for: another purchase is under way", row.id);
+
+    Report(ThirdPartSDK::buyRequestEvent, row);
+    m_internalPayType = row.type;
+    try {
+        m_store.BuyProducId(row.id, std::bind_front(&PurchaseFlow::MOnPayResultEvent, this));
+    } catch (...) {
+        m_internalPayType = Type::None;
+        throw;
+    }
+}
+
+void PurchaseFlow::MOnPayResultEvent(int code, const std::string& message)
+{
+    const InternalPayValue row = m_catalogue.GetInternalPayValue(std::exchange(m_internalPayType, Type::None));
+    if (code == kSdkSuccess) {
+        SFXManager::Play(SFXManager::InternalPayClip);
+        if (row.type != Type::None)
+            SettleResult(row.id);
+        OnRealPay(row);
+        Report(ThirdPartSDK::buySucceedEvent, row);
+    } else {
+        Report(ThirdPartSDK::buyFailEvent, row);
+        Log::Debug("购买失败！ message：{}", message);
+    }
+
+    if (std::exchange(m_recoveryPutOff, false))
+        OnResumePurchaseMessageMessage();
+}
+
+void PurchaseFlow::OnRealPay(const InternalPayValue& payValue)
+{
+    if (payValue.type == Type::None)
+        return;
+
+    ResAddMessage goods{{this}, payValue.gold, payValue.gem, payValue.gold > 0 ? kCoinVfxCount : kOtherVfxCount};
+    goods.soliderData = InternalPayData::GetInternalPaySoliderList(payValue.type, m_userDataService, GetClock());
+    MessageHub::Publish(goods);
+    m_userDataService.SetDollar(m_userDataService.GetDollar() + payValue.money);
+    GrantEntitlement(payValue.type);
+    m_userDataService.Save(true);
+}
+
+void PurchaseFlow::GrantEntitlement(InternalPayType type)
+{
+    // The badges record their entitlements too, but what was paid for must not depend on a screen.
+    const bool month = type == Type::vipMonth || type == Type::ghostHelpMonth;
+    switch (type) {
+    case Type::vip:
+    case Type::vipMonth:
+        m_userDataService.SetVIP(month);
+        return MessageHub::Publish(AddVIPBoxMessage{{this}, month});
+    case Type::ghostHelp:
+    case Type::ghostHelpMonth:
+        m_userDataService.SetGhostHelp(month);
+        return MessageHub::Publish(AddGhostBoxMessage{{this}, month});
+    case Type::shouChong: return m_userDataService.SetShouChong();
+    case Type::xianGou: return m_userDataService.SetBuyXianGouDay(GetClock().LocalDayOfMonth());
+    case Type::passCheck: return m_userDataService.SetPassCheckVIP(false);
+    default: return;
+    }
+}
+
+void PurchaseFlow::OnInternalPayRecoverMessage()
+{
+    OnResumePurchaseMessageMessage();
+
+    // An order that the store has not named by now it never will, and the note would swallow a later one.
+    m_store.DealMissingOrder([this](bool connected, const StringMap&) {
+        if (connected && !m_recoveryPutOff)
+            m_delivered.ForgetUnnamed();
+    });
+}
+
+void PurchaseFlow::OnResumePurchaseMessageMessage()
+{
+    // The order of a purchase under way belongs to its result.
+    if (m_internalPayType != Type::None) {
+        m_recoveryPutOff = true;
+        return;
+    }
+    m_store.DealMissingOrder([this](bool, const StringMap& orders) {
+        for (const auto& [orderId, text] : orders)
+            Recover(orderId, ProductOf(text));
+    });
+}
+
+void PurchaseFlow::Recover(const std::string& orderId, const std::string& productId)
+{
+    FinishWhenSaved(orderId);
+    if (m_delivered.Has(orderId))
+        return;
+    m_delivered.Add(orderId);
+    if (!m_delivered.TakeUnnamed(productId))
+        OnRealPay(m_catalogue.GetInternalPayValue(productId));
+}
+
+/// Notes the order that a successful result stands for, so that no recovery delivers it again.
+void PurchaseFlow::SettleResult(const std::string& productId)
+{
+    m_store.DealMissingOrder([&](bool, const StringMap& orders) {
+        const auto order = std::find_if(orders.rbegin(), orders.rend(), [&](const auto& stored) {
+            return ProductOf(stored.second) == productId && !m_delivered.Has(stored.first);
+        });
+        if (order == orders.rend())
+            return m_delivered.AddUnnamed(productId);
+        m_delivered.Add(order->first);
+        FinishWhenSaved(order->first);
+    });
+}
+
+void PurchaseFlow::FinishWhenSaved(const std::string& orderId)
+{
+    m_userDataService.WhenSaved([this, orderId] { m_store.FinishOrder(orderId); });
+}
+
+void PurchaseFlow::Report(const char* eventId, const InternalPayValue& payValue)
+{
+    m_store.LogEvent(eventId, StringMap{{"id", payValue.id}});
+}
+
+} // namespace fc
