@@ -6,6 +6,8 @@
 #include "core/widgets/SharedWidgets.h"
 #include "devtools/scenes/KitScene.h"
 #include "engine/ui/Canvas.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/device/Device.h"
 
 namespace fc {
 namespace {
@@ -27,6 +29,7 @@ Game::Game(GameOptions options) : m_options(std::move(options)), m_engine(m_opti
         m_engine.clock.SetCalendar(*m_options.now);
     m_engine.localization.AddTable("WarLocalization");
     RegisterSharedWidgets(m_engine.views);
+    Device::Install(m_engine, std::make_unique<DesktopHost>(m_engine, m_options.keyring));
 
     Scene& scene = m_engine.scene;
     scene.Register(kLoadingScene, SplashScene<LoadingScene>("UI/Splash/Loading"));

@@ -5,10 +5,11 @@
 #include "core/data/GameDataService.h"
 #include "core/messages/PlatformMessages.h"
 #include "core/save/UserDataService.h"
-#include "core/services/IThirdPartSDKService.h"
 #include "engine/base/Error.h"
 #include "engine/mvvm/WindowManager.h"
-#include "shop/catalogue/ProductCatalogue.h"
+#include "platform/sdk/SdkMobile.h"
+#include "platform/service/ThirdPartSDKServiceInternal.h"
+#include "platform/time/HTTPTime.h"
 
 namespace fc {
 namespace {
@@ -17,37 +18,6 @@ constexpr std::size_t kTweenCapacity = 500;
 constexpr std::size_t kSequenceCapacity = 100;
 
 } // namespace
-
-/// A device that offers no videos, store or logins.
-class ThirdPartSDKServiceInternal final : public IThirdPartSDKService {
-public:
-    explicit ThirdPartSDKServiceInternal(Engine&) {}
-    InternalPayValue GetInternalPayValue(InternalPayType type) const override
-    {
-        return m_catalogue.GetInternalPayValue(type);
-    }
-    bool HasRewardedVideo() const override { return false; }
-    void FinishLevel(const std::string&) override {}
-    void FailLevel(const std::string&) override {}
-    void StartLevel(const std::string&) override {}
-    void FinishBoss(const std::string&, int, int) override {}
-    void FailBoss(const std::string&, int, int) override {}
-    void StartBoss(const std::string&, int, int) override {}
-    void GemSpin(int) override {}
-    void GemBuy(const std::string&) override {}
-    void BuriedPointEvent(const std::string&) override {}
-    bool HaveInternalPay() const override { return true; }
-    bool HaveLogin() const override { return false; }
-    bool HaveGoogleLogin() const override { return false; }
-    bool HaveFaceBookLogin() const override { return false; }
-    bool HaveQQLogin() const override { return false; }
-    bool HaveWXLogin() const override { return false; }
-    bool HaveGameCenterLogin() const override { return false; }
-    DataVersionType GetDataVersionType() const override { return DataVersionType::China; }
-
-private:
-    ProductCatalogue m_catalogue;
-};
 
 Launcher::Launcher(Node& node, const GameOptions& options) : Component(node)
 {
@@ -64,8 +34,15 @@ Launcher::Launcher(Node& node, const GameOptions& options) : Component(node)
     m_thirdPartSDKService =
         &player.Register<IThirdPartSDKService>(std::make_unique<ThirdPartSDKServiceInternal>(engine));
 
-    m_userDataService->ports.keyring = options.keyring;
+    SavePorts& savePorts = m_userDataService->ports;
+    savePorts.keyring = options.keyring;
+    savePorts.countryCode = Sdk::SdkMobile::GetCountryCode;
+    savePorts.webClockTime = [] { return HTTPTime::Instance().UtcNow(); };
+    savePorts.webClockSucceeded = [] { return HTTPTime::Instance().isSucceed; };
+    savePorts.refreshWebClock = [this] { HTTPTime::Instance().Init_HttpTime(*this); };
+
     engine.scheduler.Reserve(kTweenCapacity + kSequenceCapacity);
+    HTTPTime::Instance().Init_HttpTime(*this);
 }
 
 Routine Launcher::StartServices()

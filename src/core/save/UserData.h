@@ -106,7 +106,7 @@ struct UserData {
     bool signinAdvertisingCheck = false;
     int trialLevel = 0;
     int everydayChallengeNumber = 0; ///< trial runs made today
-    std::string deliveredOrders; ///< the store orders whose goods this record holds, a line each
+    std::string deliveredOrders;     ///< the store orders whose goods this record holds, a line each
 };
 
 } // namespace fc

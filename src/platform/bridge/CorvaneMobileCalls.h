@@ -52,7 +52,10 @@ public:
     static void _StartLevel(Text levelName) { Statistics("startLevel", {levelName}); }
     static void _FinishLevel(Text levelName) { Statistics("finishLevel", {levelName}); }
     static void _FailLevel(Text levelName) { Statistics("failLevel", {levelName}); }
-    static void _buyProductEvent(double price, Text productId) { Statistics("buyProduct", {price, productId}); }
+    static void _buyProductEvent(double price, Text productId)
+    {
+        Statistics("buyProduct", {price, productId});
+    }
     static void _Pay(double money, double coin, int source) { Statistics("pay", {money, coin, source}); }
     static void _PayItem(double money, Text item, int amount, double price, int source)
     {
@@ -67,7 +70,8 @@ public:
     }
     static void _ValidateAndTrackInAppPurchase(Text signature, Text purchaseData, Text price, Text currency)
     {
-        Statistics("validateAndTrackInAppPurchase", {Activity(), "", signature, purchaseData, price, currency});
+        Statistics("validateAndTrackInAppPurchase",
+                   {Activity(), "", signature, purchaseData, price, currency});
     }
 
     static void _InternalPay(Text productId, Text actId)
@@ -94,19 +98,31 @@ public:
     static void _ShareImgByFacebook(Text path) { Jump("jumpShare", path); }
     static void _GameLogin() { Games("loginSilently", {Activity()}); }
     static void _GameLogin(int type) { Games("loginSilently", {Activity(), type}); }
-    static void _GameCofig(int overTime, bool needUserInfo) { Games("loginConfig", {overTime, needUserInfo}); }
+    static void _GameCofig(int overTime, bool needUserInfo)
+    {
+        Games("loginConfig", {overTime, needUserInfo});
+    }
     static void _RevokeAccess() { Games("revokeAccess"); }
     static void _SavedGame(Text name, Text data) { Games("saveGame", {Activity(), name, data}); }
     static void _SavedGame(Text data) { _SavedGame(kDefaultSlot, data); }
     static void _LoadGame(Text name = kDefaultSlot) { Games("loadGame", {Activity(), name}); }
     static void _ShowLeaderBoard() { Games("showLeaderBoard"); }
-    static void _ShowLeaderBoard(Text id, TimeSpan span) { Games("showLeaderBoard", {id, static_cast<int>(span)}); }
-    static void _LoadLeaderBoard(Text id, TimeSpan span) { Games("loadLeaderBoard", {id, static_cast<int>(span)}); }
+    static void _ShowLeaderBoard(Text id, TimeSpan span)
+    {
+        Games("showLeaderBoard", {id, static_cast<int>(span)});
+    }
+    static void _LoadLeaderBoard(Text id, TimeSpan span)
+    {
+        Games("loadLeaderBoard", {id, static_cast<int>(span)});
+    }
     static void _SubmitLeaderBoardScore(Text id, std::int64_t score)
     {
         Games("submitLeaderBoardScore", {id, score});
     }
-    static void launchReview() { Java().CallStatic(JavaClasses::kReviewManager, "launchReview", {Activity()}); }
+    static void launchReview()
+    {
+        Java().CallStatic(JavaClasses::kReviewManager, "launchReview", {Activity()});
+    }
 
     static void _SetLocalNotification(int id, Text title, Text content, int delayTime)
     {
@@ -114,11 +130,23 @@ public:
     }
     static void _CancelLocalNotification(int id) { Notifications("CancelLocalNotification", {id}); }
     static void _CancelAllLocalNotification() { Notifications("CancelAllLocalNotification"); }
-    static void _ShareText(Text text) { Java().CallStatic(JavaClasses::kShareUtil, "shareText", {Activity(), text}); }
-    static void _ShowWebView(Text url) { ThroughNew(JavaClasses::kWebViewUtil, "openHtml", {Activity(), url}); }
-    static void _FeedBackSubmit(Text msg, Text connect, Text docInfo) { Core("feedback", {msg, connect, docInfo}); }
+    static void _ShareText(Text text)
+    {
+        Java().CallStatic(JavaClasses::kShareUtil, "shareText", {Activity(), text});
+    }
+    static void _ShowWebView(Text url)
+    {
+        ThroughNew(JavaClasses::kWebViewUtil, "openHtml", {Activity(), url});
+    }
+    static void _FeedBackSubmit(Text msg, Text connect, Text docInfo)
+    {
+        Core("feedback", {msg, connect, docInfo});
+    }
     static void _Showbbs(Text bbsId, Text userId) { Core("showbbs", {Activity(), bbsId, userId}); }
-    static void _ShowBBSWithEmail(Text bbsId, Text email) { Core("showbbsEmail", {Activity(), bbsId, email}); }
+    static void _ShowBBSWithEmail(Text bbsId, Text email)
+    {
+        Core("showbbsEmail", {Activity(), bbsId, email});
+    }
     static void _ShowGameRecommendView() { Core("showGameRecommend", {Activity()}); }
 
 private:
@@ -137,7 +165,10 @@ private:
     }
     static bool HasVideo(Args args) { return Ads("hasRewardedVideo", args).template As<bool>(); }
     static void Core(Text method, Args args) { Java().CallStatic(JavaClasses::kCore, method, args); }
-    static void Statistics(Text method, Args args) { Java().CallStatic(JavaClasses::kStatistics, method, args); }
+    static void Statistics(Text method, Args args)
+    {
+        Java().CallStatic(JavaClasses::kStatistics, method, args);
+    }
     static void Event(Text method, Text key, Labels labels)
     {
         Statistics(method, {key, labels ? Sdk::JsonCodec::EncodeMap(*labels) : "null"});
@@ -146,7 +177,10 @@ private:
     {
         Java().CallStatic(JavaClasses::kNotification, method, args);
     }
-    static void Store(Text method, Args args) { Java().Call(Java().New(JavaClasses::kPayUtil), method, args); }
+    static void Store(Text method, Args args)
+    {
+        Java().Call(Java().New(JavaClasses::kPayUtil), method, args);
+    }
     static void Games(Text method, Args args = {})
     {
         const JavaValue& manager = Device::Static<Kept>().GoogleGameManagerClass;

@@ -12,9 +12,9 @@ std::string CorvaneMobileContent::AdJsonString()
     using Sdk::JsonCodec::EncodeList;
 
     const AdManagerSettings& settings = AdManagerSettings::Instance();
-    std::string json = fmt::format(R"({{"bannerIds":{},"interstIds":{},"videoIds":{}}})",
-                                   EncodeList(settings.AndroidBannerID),
-                                   EncodeList(settings.AndroidInterstitialID), EncodeList(settings.AndroidVideoID));
+    std::string json = fmt::format(
+        R"({{"bannerIds":{},"interstIds":{},"videoIds":{}}})", EncodeList(settings.AndroidBannerID),
+        EncodeList(settings.AndroidInterstitialID), EncodeList(settings.AndroidVideoID));
     CorvaneMobileBase::CorvaneLog("json字符串的值" + json);
     return json;
 }

@@ -10,7 +10,10 @@ struct CorvaneMobileContent {
     static std::string GameSecret() { return AdManagerSettings::Instance().AndroidGameSecret; }
     static std::string UmengAppid() { return AdManagerSettings::Instance().AndroidUmengAppid; }
     static std::string FacebookAppid() { return AdManagerSettings::Instance().AndroidFacebookID; }
-    static std::string FacebookDisplayName() { return AdManagerSettings::Instance().AndroidFacebookDisplayname; }
+    static std::string FacebookDisplayName()
+    {
+        return AdManagerSettings::Instance().AndroidFacebookDisplayname;
+    }
 
     /// The ad units, as the JSON object that the SDK starts with.
     static std::string AdJsonString();

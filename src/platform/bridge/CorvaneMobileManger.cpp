@@ -54,7 +54,8 @@ void PassRestoredOrders(Manager& manager, Payload payload)
 
     std::vector<OrderiOS> orders;
     for (const Value& record : *records)
-        orders.push_back({TextOf(record, "orderId"), TextOf(record, "purchaseTime"), TextOf(record, "productId")});
+        orders.push_back(
+            {TextOf(record, "orderId"), TextOf(record, "purchaseTime"), TextOf(record, "productId")});
     manager.RestoreResultEvent.Emit(orders);
 }
 
@@ -69,7 +70,8 @@ constexpr Route kRoutes[]{
     {Pass<&Manager::MOnRewardedVideoLoadedEvent>, "rewardedVideoDidLoadAd", "onRewardedVideoLoadSuccess"},
     {PassPadded<&Manager::MOnRewardedVideoFailedEvent>, "rewardedVideoDidFailToLoadWithMsg",
      "onRewardedVideoLoadFailure"},
-    {Pass<&Manager::MOnRewardedVideoClickedEvent>, "rewardedVideoDidReceiveTapEvent", "onRewardedVideoClicked"},
+    {Pass<&Manager::MOnRewardedVideoClickedEvent>, "rewardedVideoDidReceiveTapEvent",
+     "onRewardedVideoClicked"},
     {Pass<&Manager::MOnRewardedVideoShownEvent>, "rewardedVideoDidAppear", "onRewardedVideoStarted"},
     {PassReward, "rewardedVideoAdShouldReward", "onRewardedVideoCompleted"},
     {Pass<&Manager::MOnRewardedVideoClosedEvent>, "rewardedVideoDidDisappear", "onRewardedVideoClosed"},
@@ -79,7 +81,8 @@ constexpr Route kRoutes[]{
     {PassVideoState, "hasRewardedVideo"},
 
     {Pass<&Manager::MOnInterstitialLoadedEvent>, "interstitialDidLoadAd", "onInterstitialLoaded"},
-    {PassPadded<&Manager::MOnInterstitialFailedEvent>, "interstitialDidFailToLoadWithMsg", "onInterstitialFailed"},
+    {PassPadded<&Manager::MOnInterstitialFailedEvent>, "interstitialDidFailToLoadWithMsg",
+     "onInterstitialFailed"},
     {Pass<&Manager::MOnInterstitialClickedEvent>, "interstitialDidReceiveTapEvent", "onInterstitialClicked"},
     {Pass<&Manager::MOnInterstitialShownEvent>, "interstitialDidAppear", "onInterstitialShown"},
     {Pass<&Manager::MOnInterstitialDismissedEvent>, "interstitialDidDisappear", "onInterstitialDismissed"},

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/device/JavaReceiver.h"
 #include "core/types/SdkTypes.h"
+#include "platform/device/JavaReceiver.h"
 
 namespace fc {
 

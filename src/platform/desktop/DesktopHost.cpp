@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SecureRandom.h"
+#include "engine/ui/Canvas.h"
 #include "platform/bridge/CorvaneMobileManger.h"
 #include "platform/bridge/JavaClasses.h"
 #include "platform/desktop/DesktopSheets.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/storage/CredentialStore.h"
 #include "platform/desktop/DesktopStore.h"
 #include "platform/device/JavaHost.h"

@@ -19,7 +19,8 @@ constexpr std::size_t kTokenBytes = 16;
 } // namespace
 
 DesktopStore::DesktopStore(const std::filesystem::path& dataDir)
-    : m_file(dataDir, "Store"), m_records(DecodeMap(m_file.Get(kUnfinishedKey).value_or("")).value_or(StringMap()))
+    : m_file(dataDir, "Store"),
+      m_records(DecodeMap(m_file.Get(kUnfinishedKey).value_or("")).value_or(StringMap()))
 {
 }
 

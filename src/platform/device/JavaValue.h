@@ -46,9 +46,9 @@ struct ValueCallback {
 } // namespace Sdk::Phone
 
 /// An argument or a result of a Java call; null to begin with.
-struct JavaValue : std::variant<std::monostate, bool, int, std::int64_t, double, std::string,
-                                std::vector<std::string>, JavaObject, Sdk::Phone::AndroidCallback,
-                                Sdk::Phone::ValueCallback> {
+struct JavaValue
+    : std::variant<std::monostate, bool, int, std::int64_t, double, std::string, std::vector<std::string>,
+                   JavaObject, Sdk::Phone::AndroidCallback, Sdk::Phone::ValueCallback> {
     using variant::variant;
 
     template <class T>

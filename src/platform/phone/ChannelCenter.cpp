@@ -35,8 +35,9 @@ void ChannelCenter::logout(const std::string& extinfo, SdkCallback callback)
     Call("logout", {extinfo, AndroidCallback{std::move(callback)}});
 }
 
-void ChannelCenter::purchase(const std::string& orderId, const std::string& name, const std::string& des, int price,
-                             const std::string& extStr, const std::string& notifyUrl, SdkCallback callback)
+void ChannelCenter::purchase(const std::string& orderId, const std::string& name, const std::string& des,
+                             int price, const std::string& extStr, const std::string& notifyUrl,
+                             SdkCallback callback)
 {
     Call("purchase", {orderId, name, des, price, extStr, notifyUrl, AndroidCallback{std::move(callback)}});
 }

@@ -10,8 +10,9 @@ class ChannelCenter {
 public:
     static void login(const std::string& extinfo, SdkCallback callback);
     static void logout(const std::string& extinfo, SdkCallback callback);
-    static void purchase(const std::string& orderId, const std::string& name, const std::string& des, int price,
-                         const std::string& extStr, const std::string& notifyUrl, SdkCallback callback);
+    static void purchase(const std::string& orderId, const std::string& name, const std::string& des,
+                         int price, const std::string& extStr, const std::string& notifyUrl,
+                         SdkCallback callback);
     static bool hasExitGame();
     static void exitGame();
     static void verifyIdCard(SdkCallback callback);

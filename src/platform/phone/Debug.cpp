@@ -22,7 +22,8 @@ bool& Debug::isEnableLog()
 void Debug::showTaost(const std::string& text)
 {
     JavaHost& java = Device::Java();
-    const JavaValue toast = java.CallStatic("android.widget.Toast", "makeText", {java.Activity(), text, kShortToast});
+    const JavaValue toast =
+        java.CallStatic("android.widget.Toast", "makeText", {java.Activity(), text, kShortToast});
     java.Call(toast.As<JavaObject>(), "show");
 }
 

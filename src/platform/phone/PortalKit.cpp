@@ -31,8 +31,9 @@ JavaValue CallOnActivity(const char* method, JavaArguments arguments = {})
 void ShareImage(const std::filesystem::path& file)
 {
     JavaHost& java = Device::Java();
-    java.CallStatic("android.provider.MediaStore$Images$Media", "insertImage",
-                    {CallOnActivity("getContentResolver"), file.string(), file.filename().string(), JavaValue()});
+    java.CallStatic(
+        "android.provider.MediaStore$Images$Media", "insertImage",
+        {CallOnActivity("getContentResolver"), file.string(), file.filename().string(), JavaValue()});
     const JavaValue uri = java.CallStatic("android.net.Uri", "parse", {file.string()});
 
     const JavaObject intent = java.New(kIntent);
@@ -84,7 +85,8 @@ void PortalKit::requestPermissions(const std::vector<std::string>& permissions, 
 void PortalKit::PermissionPlugins(const std::vector<std::string>& permissions,
                                   std::function<void(const std::any&)> action)
 {
-    CallWithActivity(kPermissionPlugins, "requestPermissions", {permissions, ValueCallback{std::move(action)}});
+    CallWithActivity(kPermissionPlugins, "requestPermissions",
+                     {permissions, ValueCallback{std::move(action)}});
 }
 
 void PortalKit::openAbulm(SdkCallback action)
@@ -107,8 +109,8 @@ bool PortalKit::installAPK(const std::string& apkPath)
     return CallWithActivity(kPortalUtil, "installAPK", {apkPath}).As<bool>();
 }
 
-void PortalKit::share(const std::string& activityTitle, const std::string& msgTitle, const std::string& msgText,
-                      const std::string& imgPath)
+void PortalKit::share(const std::string& activityTitle, const std::string& msgTitle,
+                      const std::string& msgText, const std::string& imgPath)
 {
     CallWithActivity(kPortalUtil, "share", {activityTitle, msgTitle, msgText, imgPath});
 }

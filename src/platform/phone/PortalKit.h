@@ -31,8 +31,8 @@ public:
     static void openCamera(SdkCallback action);
     static void openHtml(const std::string& startUrl);
     static bool installAPK(const std::string& apkPath);
-    static void share(const std::string& activityTitle, const std::string& msgTitle, const std::string& msgText,
-                      const std::string& imgPath);
+    static void share(const std::string& activityTitle, const std::string& msgTitle,
+                      const std::string& msgText, const std::string& imgPath);
     /// Writes the picture into the data folder; with the player's leave, adds it to the album and shares it.
     static void imgSaveAbulmAndShare(const Bitmap& image);
     static void TEST(const std::string& str);

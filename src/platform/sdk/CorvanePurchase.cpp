@@ -151,7 +151,8 @@ void CorvanePurchase::DealMissingOrder(const MissingOrderCallback& callback)
 
 void CorvanePurchase::FinishOrder(const std::string& orderId)
 {
-    if (std::erase_if(Billing().SaveMissingOrder, [&](const auto& order) { return order.first == orderId; }) > 0)
+    if (std::erase_if(Billing().SaveMissingOrder, [&](const auto& order) { return order.first == orderId; }) >
+        0)
         WriteMissingOrder();
     Device::Java().FinishOrder(orderId);
 }

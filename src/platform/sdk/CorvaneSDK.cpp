@@ -66,7 +66,8 @@ void AnswerLogin(const SdkCallback& callback, Payload data, const char* idKey)
     if (TextOf(reply, "Code") != kOk)
         return Answer(callback, kSdkFailure, "登录失败: " + data);
 
-    const Value account{{"UserID", reply.value(idKey, Value())}, {"UserName", reply.value("UserName", Value())}};
+    const Value account{{"UserID", reply.value(idKey, Value())},
+                        {"UserName", reply.value("UserName", Value())}};
     Answer(callback, kSdkSuccess, JsonEncode(account));
 }
 
@@ -89,8 +90,8 @@ void State::Start()
         manager.Keep(event.Connect(std::bind_front(handler, this)));
     };
     hear(manager.MOnRewardedVideoClosedEvent, &State::OnVideoClosed);
-    manager.Keep(
-        manager.MOnRewardedVideoReceivedRewardEvent.Connect([this](const auto&...) { AdShowSuccess = true; }));
+    manager.Keep(manager.MOnRewardedVideoReceivedRewardEvent.Connect(
+        [this](const auto&...) { AdShowSuccess = true; }));
     hear(manager.MOnConversionDataEvent, &State::OnConversionData);
     hear(manager.MOnImpressionDataEvent, &State::OnImpressionData);
     hear(manager.MsaveGameEvent, &State::OnSaveReply);
@@ -131,7 +132,8 @@ void State::OnImpressionData(Payload data)
     if (data.empty())
         return;
     const Value impression = JsonDecode(data);
-    adShowId = TextOf(impression, impression.contains("network_placement_id") ? "network_placement_id" : "adunit_id");
+    adShowId = TextOf(impression,
+                      impression.contains("network_placement_id") ? "network_placement_id" : "adunit_id");
     if (adShowId.empty())
         ReportMalformed("impression data");
 }

@@ -68,7 +68,8 @@ bool SdkBase::IsGlobal()
 
 std::string SdkBase::StoreUrl()
 {
-    return Device::Java().IsAndroid() ? "market://details?id=" + Setting("applicationId") : Setting("iOSReviewUrl");
+    return Device::Java().IsAndroid() ? "market://details?id=" + Setting("applicationId")
+                                      : Setting("iOSReviewUrl");
 }
 
 } // namespace fc::Sdk

@@ -27,7 +27,10 @@ class MobileStore : public IStore {
     {
         SdkMobile::BuyProducId(productId, std::move(callback));
     }
-    void DealMissingOrder(const MissingOrderCallback& callback) override { SdkMobile::DealMissingOrder(callback); }
+    void DealMissingOrder(const MissingOrderCallback& callback) override
+    {
+        SdkMobile::DealMissingOrder(callback);
+    }
     void FinishOrder(const std::string& orderId) override { SdkMobile::FinishOrder(orderId); }
     void LogEvent(const std::string& eventId, const EventLabels& labels) override
     {
@@ -152,7 +155,8 @@ void ThirdPartSDKServiceInternal::OnShowRewardAD(const ShowRewardAD& message)
         return GetSoldierTips::Announce("ad.tips");
     m_video = message;
     SdkMobile::LogEvent(ThirdPartSDK::rewardedVideoEvent, VideoLabels(message));
-    SdkMobile::OpenAd(message.eventKey, std::bind_front(&ThirdPartSDKServiceInternal::MOnRewardedVideoEvent, this));
+    SdkMobile::OpenAd(message.eventKey,
+                      std::bind_front(&ThirdPartSDKServiceInternal::MOnRewardedVideoEvent, this));
 }
 
 void ThirdPartSDKServiceInternal::MOnRewardedVideoEvent(int code, const std::string& /*message*/)
@@ -183,7 +187,8 @@ void ThirdPartSDKServiceInternal::MOnRewardedVideoReceivedRewardEvent(const Show
     case ADType::LevelBoxAD: return MessageHub::Publish(ADLevelBoxSecMessage{{this}});
     case ADType::AutoMerge: return MessageHub::Publish(AutoMergPaneAdMessage{{this}});
     case ADType::BarracksUnlock: return MessageHub::Publish(BarracksUnlockMessage{{this}});
-    case ADType::SigninPane: return MessageHub::Publish(SigninMessage{{this}, SigninMessageType::Advertising});
+    case ADType::SigninPane:
+        return MessageHub::Publish(SigninMessage{{this}, SigninMessageType::Advertising});
     case ADType::None: return;
     }
 }
@@ -213,7 +218,8 @@ void ThirdPartSDKServiceInternal::MloginThirdEvent(int code, const std::string& 
     const std::string userName = Sdk::JsonCodec::TextOf(account, "UserName");
     if (userID.empty() || userName.empty())
         return Log::Warn("登录失败！ userID 或者 userName 为空！");
-    LoginServer(GetLoginThirdName(std::exchange(m_loginThirdType, LoginThirdType::Facebook)), userID, userName);
+    LoginServer(GetLoginThirdName(std::exchange(m_loginThirdType, LoginThirdType::Facebook)), userID,
+                userName);
 }
 
 void ThirdPartSDKServiceInternal::LoginServer(const std::string& platformKey, const std::string& userID,

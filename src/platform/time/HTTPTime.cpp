@@ -21,9 +21,15 @@ struct DatePattern {
 };
 
 constexpr DatePattern kDatePatterns[]{
-    {"%a, %d %b %Y %T GMT", true}, {"%a, %d %b %Y %T GMT%z", true}, {"%a, %d %b %Y %T %z", true},
-    {"%a, %d %b %Y %T GMT%Ez", true}, {"%a, %d %b %Y %T %Ez", true}, {"%FT%TZ", true},
-    {"%FT%T%Ez", true}, {"%FT%T", false}, {"%F %T", false},
+    {"%a, %d %b %Y %T GMT", true},
+    {"%a, %d %b %Y %T GMT%z", true},
+    {"%a, %d %b %Y %T %z", true},
+    {"%a, %d %b %Y %T GMT%Ez", true},
+    {"%a, %d %b %Y %T %Ez", true},
+    {"%FT%TZ", true},
+    {"%FT%T%Ez", true},
+    {"%FT%T", false},
+    {"%F %T", false},
 };
 
 std::optional<Ticks> ParseUtc(const std::string& text)
@@ -86,7 +92,8 @@ Routine HTTPTime::IEGetHTTP_Time(std::string url)
 Routine HTTPTime::Fetch(std::string url, HttpResponse* response) const
 {
     if (!url.empty()) {
-        const HttpCall call = Device::Current().engine.http.Send({.url = url, .timeoutSeconds = kTimeoutSeconds});
+        const HttpCall call =
+            Device::Current().engine.http.Send({.url = url, .timeoutSeconds = kTimeoutSeconds});
         co_await call.Finished();
         *response = call.Response();
         co_return;

@@ -102,7 +102,8 @@ void NetTimeCheck::GetServerTime()
 
 Routine NetTimeCheck::HttpGetHelper(std::string url, HttpClient::ReplyHandler completion, int timeoutSeconds)
 {
-    const HttpCall call = GetEngine().http.Send({.url = url, .timeoutSeconds = std::max(timeoutSeconds, 0) * 1.0});
+    const HttpCall call =
+        GetEngine().http.Send({.url = url, .timeoutSeconds = std::max(timeoutSeconds, 0) * 1.0});
     co_await call.Finished();
     completion(call.Response());
 }

@@ -55,7 +55,8 @@ void PurchaseFlow::OnInternalPay(const InternalPayMessage& message)
 
 void PurchaseFlow::MOnPayResultEvent(int code, const std::string& message)
 {
-    const InternalPayValue row = m_catalogue.GetInternalPayValue(std::exchange(m_internalPayType, Type::None));
+    const InternalPayValue row =
+        m_catalogue.GetInternalPayValue(std::exchange(m_internalPayType, Type::None));
     if (code == kSdkSuccess) {
         SFXManager::Play(SFXManager::InternalPayClip);
         if (row.type != Type::None)
@@ -76,8 +77,10 @@ void PurchaseFlow::OnRealPay(const InternalPayValue& payValue)
     if (payValue.type == Type::None)
         return;
 
-    ResAddMessage goods{{this}, payValue.gold, payValue.gem, payValue.gold > 0 ? kCoinVfxCount : kOtherVfxCount};
-    goods.soliderData = InternalPayData::GetInternalPaySoliderList(payValue.type, m_userDataService, GetClock());
+    ResAddMessage goods{
+        {this}, payValue.gold, payValue.gem, payValue.gold > 0 ? kCoinVfxCount : kOtherVfxCount};
+    goods.soliderData =
+        InternalPayData::GetInternalPaySoliderList(payValue.type, m_userDataService, GetClock());
     MessageHub::Publish(goods);
     m_userDataService.SetDollar(m_userDataService.GetDollar() + payValue.money);
     GrantEntitlement(payValue.type);

@@ -66,7 +66,8 @@ TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor)
 {
     const std::string pem = dataDir.Path() / "server.pem";
     const std::string command = fmt::format(
-        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout {0}.key -out {0} 2>/dev/null", pem);
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout {0}.key -out {0} 2>/dev/null",
+        pem);
     ASSERT_EQ(std::system(command.c_str()), 0);
     LoopbackServer<httplib::SSLServer> server(pem.c_str(), (pem + ".key").c_str());
     server.Start();
