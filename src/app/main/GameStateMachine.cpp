@@ -12,6 +12,8 @@
 #include "core/sound/SFXManager.h"
 #include "engine/Engine.h"
 #include "engine/input/TouchFingerDown.h"
+#include "home/resources/ResourceView.h"
+#include "home/start/StartupView.h"
 
 namespace fc {
 namespace {
@@ -47,6 +49,7 @@ void GameStateMachine::LeaveState(GameState next)
 {
     using enum GameState;
     switch (m_gameState) {
+    case Startup: return m_views.startupView.Show(false);
     case Battle:
     case TrialBattle: return LeaveDeployment(next);
     case BattlePocketMenuView: return LeaveBarracks(next);
@@ -105,6 +108,9 @@ void GameStateMachine::EnterStartup()
 {
     Root().interactable = true;
     m_levelService.StartShowLevel();
+    m_views.startupView.Show(true);
+    m_views.resourceView.Show(true);
+    m_views.resourceView.ShowSoliderRes(true);
     m_cameras.TranslateTo(CameraType::Startup);
     m_music.PlayBGM(BGMType::StartupView);
     m_zone.ShowGrid(false, false);
@@ -113,6 +119,7 @@ void GameStateMachine::EnterStartup()
 void GameStateMachine::EnterDeployment(const GotoGameStateMessage& message)
 {
     const bool trial = message.gameState == GameState::TrialBattle;
+    m_views.resourceView.ShowSoliderRes(false);
     m_views.battleView.Show(true, m_gameState != GameState::BattlePocketMenuView);
     m_views.battleView.SetInterfaceStyle(trial ? BattleView::Style::Trial : BattleView::Style::Normal);
     After(2, [this] { delayedUpgrade.Emit(); });
@@ -138,6 +145,7 @@ void GameStateMachine::EnterWheel(const GotoGameStateMessage& message)
                                       message.bossHPAdd, message.bossWinHeroLevel);
     else
         return;
+    m_views.resourceView.ShowSoliderRes(false);
     m_cameras.TranslateTo(CameraType::BattleView);
 }
 
@@ -159,6 +167,7 @@ void GameStateMachine::OpenFight(GameState state)
         m_thirdPartSDKService.StartLevel(
             LevelKey(trial ? m_userDataService.GetTrialLevel() : m_userDataService.GetLevel()));
 
+    m_views.resourceView.Show(false);
     m_zone.ShowGrid(false, false);
     if (trial)
         m_cameras.TranslateTo(CameraType::TrialStartBattle, m_levelService.GetTrialIndex());

@@ -5,6 +5,8 @@
 #include "battle_ui/deployment/BattleView.h"
 #include "core/tips/GeneralTipsView.h"
 #include "engine/Engine.h"
+#include "home/resources/ResourceView.h"
+#include "home/start/StartupView.h"
 
 namespace fc {
 namespace {
@@ -18,8 +20,10 @@ T& Load(Widget& parent, std::string_view path)
 } // namespace
 
 ResidentViews::ResidentViews(Widget& mainWindow)
-    : battleView(Load<BattleView>(mainWindow, "UI/Battle")),
+    : startupView(Load<StartupView>(mainWindow, "UI/Startup")),
+      battleView(Load<BattleView>(mainWindow, "UI/Battle")),
       battleInfoView(Load<BattleInfoView>(mainWindow, "UI/BattleInfo")),
+      resourceView(Load<ResourceView>(mainWindow, "UI/ResourceView")),
       matchOKView(Load<MatchOKView>(mainWindow, "UI/MatchOK")),
       generalTipsView(Load<GeneralTipsView>(mainWindow, "UI/NewUI/GeneralTips"))
 {

@@ -2,12 +2,16 @@
 
 #include "app/main/MainViewModel.h"
 #include "core/messages/ViewMessages.h"
+#include "home/resources/ResourceWarningDialog.h"
 
 namespace fc {
 
 ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& /*viewModel*/)
     : MainWindowPart(node, views)
 {
+    Subscribe<ShowResourceWarningDialogMessage>([this](const auto& message) {
+        Open<ResourceWarningDialog>("UI/ResourceWarning", [&](auto& dialog) { dialog.Init(message.coin); });
+    });
     Subscribe<ShowViewMessage>([this](const auto& message) { OnShowViewMessage(message); });
 }
 

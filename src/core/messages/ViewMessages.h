@@ -24,6 +24,12 @@ struct ShowUIViewMessage : GameMessage {
 
 /// Opens the coin and gem shop.
 struct ShowShopWindowMessage : GameMessage {
+    /// Where the shop's sections are, as scroll positions.
+    static constexpr float kCoins = 0;
+    static constexpr float kGems = 0.1495307f;
+    static constexpr float kSoldiers = 0.665976f;
+    static constexpr float kTop = 1;
+
     float initScrollPos = 0;
 };
 
