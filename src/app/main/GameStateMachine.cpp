@@ -14,6 +14,8 @@
 #include "engine/input/TouchFingerDown.h"
 #include "home/resources/ResourceView.h"
 #include "home/start/StartupView.h"
+#include "battle_ui/result/LoseWindow.h"
+#include "battle_ui/result/WinWindow.h"
 
 namespace fc {
 namespace {
@@ -208,6 +210,20 @@ Routine GameStateMachine::DoBattleOverDelay(GotoGameStateMessage result, float d
         result.win ? m_thirdPartSDKService.FinishLevel(level) : m_thirdPartSDKService.FailLevel(level);
     }
     co_await Seconds(delay);
+    OpenResult(result);
+}
+
+void GameStateMachine::OpenResult(const GotoGameStateMessage& result) const
+{
+    if (!result.win)
+        return Open<LoseWindow>("UI/ShiBai", [&](LoseWindow& window) {
+            window.Show();
+            window.Init(result.coin, result.gem, result.battleOverType);
+        });
+    Open<WinWindow>("UI/ShengLi", [&](WinWindow& window) {
+        window.Show();
+        window.Init(result.coin, result.gem, result.battleOverType, result.bossWinLevelBox, result.bossWinHeroLevel);
+    });
 }
 
 } // namespace fc

@@ -39,6 +39,7 @@ private:
     void StartFight(GameState state);
     void DoGhostHelp();
     Routine DoBattleOverDelay(GotoGameStateMessage result, float delay);
+    void OpenResult(const GotoGameStateMessage& result) const;
 
     BattleZoneProp& m_zone;
     CameraSystem& m_cameras;

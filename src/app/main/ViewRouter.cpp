@@ -3,12 +3,16 @@
 #include "app/main/MainViewModel.h"
 #include "core/messages/ViewMessages.h"
 #include "home/resources/ResourceWarningDialog.h"
+#include "battle_ui/result/LoseWindow.h"
+#include "battle_ui/result/WinWindow.h"
 
 namespace fc {
 
-ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& /*viewModel*/)
+ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& viewModel)
     : MainWindowPart(node, views)
 {
+    Keep(viewModel.WinRequest.Observe([this] { Open<WinWindow>("UI/ShengLi"); }));
+    Keep(viewModel.LoseRequest.Observe([this] { Open<LoseWindow>("UI/ShiBai"); }));
     Subscribe<ShowResourceWarningDialogMessage>([this](const auto& message) {
         Open<ResourceWarningDialog>("UI/ResourceWarning", [&](auto& dialog) { dialog.Init(message.coin); });
     });

@@ -1,0 +1,93 @@
+#include "battle_ui/result/ResultViewModel.h"
+
+#include "battle/units/Amounts.h"
+#include "core/analytics/ThirdPartSDK.h"
+#include "core/messages/PlatformMessages.h"
+#include "core/messages/RewardMessages.h"
+#include "core/messages/ViewMessages.h"
+
+namespace fc {
+namespace {
+
+constexpr int kFlyingIcons = 20;
+constexpr int kFlyingIconsThreefold = 30;
+
+int Times(int factor, int amount)
+{
+    return TruncateAmount(static_cast<double>(factor) * amount);
+}
+
+} // namespace
+
+ResultViewModel::ResultViewModel(bool won, ServiceContainer& services)
+    : m_won(won), m_userDataService(services.Resolve<IUserDataService>()),
+      m_levelService(services.Resolve<ILevelService>()), m_gameDataService(services.Resolve<IGameDataService>())
+{
+}
+
+void ResultViewModel::OnNextLevel()
+{
+    Collect(NextLevelRequest, false);
+}
+
+void ResultViewModel::OnGuangGao()
+{
+    const bool vip = m_userDataService.GetVIP();
+    if (!Collect(GuangGaoRequest, vip) || vip)
+        return;
+
+    const ADType type = m_won ? ADType::BattleWin : ADType::BattleLose;
+    MessageHub::Publish(ShowRewardAD{{this}, type, Times(2, coin), Times(2, gem), Placement()});
+}
+
+int ResultViewModel::BaseReward() const
+{
+    const LevelProp& economy = m_gameDataService.GetLevelProp();
+    return Times(m_levelService.GetLevelData().doubleCoin ? 2 : 1, m_won ? economy.winCoin : economy.loseCoin);
+}
+
+int ResultViewModel::RankScore() const
+{
+    if (battleOverType != BattleType::PVP)
+        return 0;
+    const LevelProp& economy = m_gameDataService.GetLevelProp();
+    return m_won ? economy.winRankScore : economy.loseRankScore;
+}
+
+bool ResultViewModel::Collect(const InteractionRequest<>& request, bool threefold)
+{
+    if (std::exchange(m_collected, true))
+        return false;
+
+    if (m_won && battleOverType == BattleType::PVE)
+        m_userDataService.SetLevel(m_userDataService.GetLevel() + 1);
+    request.Raise();
+
+    const int factor = threefold ? 3 : 1;
+    const int icons = threefold ? kFlyingIconsThreefold : kFlyingIcons;
+    MessageHub::Publish(
+        ResAddMessage{{this}, Times(factor, coin), Times(factor, gem), icons, kDefaultStartPos, RankScore()});
+    return true;
+}
+
+const char* ResultViewModel::Placement() const
+{
+    if (battleOverType == BattleType::PVP)
+        return m_won ? ThirdPartSDK::adScenePVPShengLi : ThirdPartSDK::adScenePVPShiBai;
+    return m_won ? ThirdPartSDK::adScenePVEShengLi : ThirdPartSDK::adScenePVEShiBai;
+}
+
+LoseViewModel::LoseViewModel(ServiceContainer& services)
+    : ResultViewModel(false, services), m_thirdPartSDKService(services.Resolve<IThirdPartSDKService>())
+{
+}
+
+void LoseViewModel::OnGoShopping()
+{
+    if (!Collect(GoShoppingRequest, false))
+        return;
+    MessageHub::Publish(ShowShopWindowMessage{{this}, ShowShopWindowMessage::kSoldiers});
+    m_thirdPartSDKService.BuriedPointEvent(ThirdPartSDK::gemUnlockBarracksEvent);
+}
+
+} // namespace fc
