@@ -6,6 +6,8 @@
 #include "battle_ui/deployment/BattleInfoView.h"
 #include "battle_ui/deployment/BattleView.h"
 #include "battle_ui/deployment/MessageErrorFull.h"
+#include "battle_ui/result/LoseWindow.h"
+#include "battle_ui/result/WinWindow.h"
 #include "core/data/SoldierTypeGenerator.h"
 #include "core/messages/BoardMessages.h"
 #include "core/sound/BGMPlayer.h"
@@ -14,8 +16,6 @@
 #include "engine/input/TouchFingerDown.h"
 #include "home/resources/ResourceView.h"
 #include "home/start/StartupView.h"
-#include "battle_ui/result/LoseWindow.h"
-#include "battle_ui/result/WinWindow.h"
 
 namespace fc {
 namespace {
@@ -222,7 +222,8 @@ void GameStateMachine::OpenResult(const GotoGameStateMessage& result) const
         });
     Open<WinWindow>("UI/ShengLi", [&](WinWindow& window) {
         window.Show();
-        window.Init(result.coin, result.gem, result.battleOverType, result.bossWinLevelBox, result.bossWinHeroLevel);
+        window.Init(result.coin, result.gem, result.battleOverType, result.bossWinLevelBox,
+                    result.bossWinHeroLevel);
     });
 }
 

@@ -1,10 +1,10 @@
 #include "app/main/ViewRouter.h"
 
 #include "app/main/MainViewModel.h"
-#include "core/messages/ViewMessages.h"
-#include "home/resources/ResourceWarningDialog.h"
 #include "battle_ui/result/LoseWindow.h"
 #include "battle_ui/result/WinWindow.h"
+#include "core/messages/ViewMessages.h"
+#include "home/resources/ResourceWarningDialog.h"
 
 namespace fc {
 

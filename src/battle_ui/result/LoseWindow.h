@@ -9,7 +9,10 @@ class LoseWindow : public ResultWindow {
 public:
     explicit LoseWindow(Node& node);
 
-    void Init(int coin, int gem, BattleType battleOverType) { ShowResult(m_viewModel, coin, gem, battleOverType); }
+    void Init(int coin, int gem, BattleType battleOverType)
+    {
+        ShowResult(m_viewModel, coin, gem, battleOverType);
+    }
 
 private:
     LoseViewModel m_viewModel{Services()};

@@ -21,7 +21,8 @@ int Times(int factor, int amount)
 
 ResultViewModel::ResultViewModel(bool won, ServiceContainer& services)
     : m_won(won), m_userDataService(services.Resolve<IUserDataService>()),
-      m_levelService(services.Resolve<ILevelService>()), m_gameDataService(services.Resolve<IGameDataService>())
+      m_levelService(services.Resolve<ILevelService>()),
+      m_gameDataService(services.Resolve<IGameDataService>())
 {
 }
 
@@ -43,7 +44,8 @@ void ResultViewModel::OnGuangGao()
 int ResultViewModel::BaseReward() const
 {
     const LevelProp& economy = m_gameDataService.GetLevelProp();
-    return Times(m_levelService.GetLevelData().doubleCoin ? 2 : 1, m_won ? economy.winCoin : economy.loseCoin);
+    return Times(m_levelService.GetLevelData().doubleCoin ? 2 : 1,
+                 m_won ? economy.winCoin : economy.loseCoin);
 }
 
 int ResultViewModel::RankScore() const

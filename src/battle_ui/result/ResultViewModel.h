@@ -10,7 +10,8 @@
 
 namespace fc {
 
-/// What a fight has earned, and the ways of collecting it. Only the first of them that is chosen does anything.
+/// What a fight has earned, and the ways of collecting it. Only the first of them that is chosen does
+/// anything.
 class ResultViewModel {
 public:
     /// Collects the reward once.

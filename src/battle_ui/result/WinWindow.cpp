@@ -19,7 +19,8 @@ WinWindow::WinWindow(Node& node) : ResultWindow(node)
     BindButtons(m_viewModel);
 }
 
-void WinWindow::Init(int coin, int gem, BattleType battleOverType, LevelBoxType bossWinLevelBox, int bossWinHeroLevel)
+void WinWindow::Init(int coin, int gem, BattleType battleOverType, LevelBoxType bossWinLevelBox,
+                     int bossWinHeroLevel)
 {
     ShowResult(m_viewModel, coin, gem, battleOverType);
     m_bossWinLevelBox = bossWinLevelBox;

@@ -9,7 +9,8 @@ class WinWindow : public ResultWindow {
 public:
     explicit WinWindow(Node& node);
 
-    void Init(int coin, int gem, BattleType battleOverType, LevelBoxType bossWinLevelBox, int bossWinHeroLevel);
+    void Init(int coin, int gem, BattleType battleOverType, LevelBoxType bossWinLevelBox,
+              int bossWinHeroLevel);
 
 private:
     void GoHome() override;

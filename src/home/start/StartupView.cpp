@@ -37,7 +37,8 @@ StartupView::StartupView(Node& node) : View(node)
     ShowWhatThePlatformOffers();
 
     const auto relabel = [this] {
-        Find<Text>("levelText").SetText(Localize("main.level", m_userDataService.GetLevel()));
+        Find<Text>("levelText")
+            .SetText(Format("{0}{1:D}", Localize("main.level"), m_userDataService.GetLevel()));
         SetTrialStarBattleTipText();
     };
     BindLanguage(relabel);
