@@ -4,6 +4,7 @@
 #include "battle/BattleScene.h"
 #include "battle_ui/deployment/MessageErrorFull.h"
 #include "battle_ui/deployment/UnitLevelTips.h"
+#include "battle_ui/fight/KillUI.h"
 #include "core/shell/AppSettings.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SFXManager.h"
@@ -24,6 +25,7 @@ void BuildMainScene(Node& root, const GameOptions& options)
 
     // From the bottom up.
     Widget& field = engine.canvas.AddLayer("field");
+    engine.views.Load<KillUI>("UI/Board/KillUI", field);
     engine.views.Load<UnitLevelTips>("UI/Board/UnitLevelTips", field);
     engine.canvas.AddLayer("windows").Add<GlobalWindowManager>();
     engine.canvas.AddLayer("rewards").Add<UIRefInstance>();

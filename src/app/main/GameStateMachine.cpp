@@ -6,6 +6,8 @@
 #include "battle_ui/deployment/BattleInfoView.h"
 #include "battle_ui/deployment/BattleView.h"
 #include "battle_ui/deployment/MessageErrorFull.h"
+#include "battle_ui/fight/BattleHPView.h"
+#include "battle_ui/fight/SkillView.h"
 #include "battle_ui/result/LoseWindow.h"
 #include "battle_ui/result/WinWindow.h"
 #include "core/data/SoldierTypeGenerator.h"
@@ -25,6 +27,16 @@ constexpr int kGhostLevel = 5;
 std::string LevelKey(int level)
 {
     return Format("Level:{0:D}", level);
+}
+
+BattleType FightOf(GameState state)
+{
+    switch (state) {
+    case GameState::PVEBattle: return BattleType::PVE;
+    case GameState::PVPBattle: return BattleType::PVP;
+    case GameState::BossBattle: return BattleType::Boss;
+    default: return BattleType::Trial;
+    }
 }
 
 } // namespace
@@ -55,6 +67,11 @@ void GameStateMachine::LeaveState(GameState next)
     case Battle:
     case TrialBattle: return LeaveDeployment(next);
     case BattlePocketMenuView: return LeaveBarracks(next);
+    case PVEBattle:
+    case PVPBattle:
+    case BossBattle:
+    case Trial:
+    case TurnTrial: return LeaveFight();
     default: return;
     }
 }
@@ -77,6 +94,12 @@ void GameStateMachine::LeaveBarracks(GameState next)
 
     m_views.battleInfoView.Show(false);
     m_zone.gridFingerDown.SetEnabled(false);
+}
+
+void GameStateMachine::LeaveFight()
+{
+    m_views.battleHPView.Show(0, false, FightOf(m_gameState), false);
+    m_views.skillView.Hide();
 }
 
 void GameStateMachine::EnterState(const GotoGameStateMessage& message)
@@ -175,6 +198,11 @@ void GameStateMachine::OpenFight(GameState state)
         m_cameras.TranslateTo(CameraType::TrialStartBattle, m_levelService.GetTrialIndex());
     else
         m_cameras.TranslateTo(CameraType::StartBattle);
+
+    // A boss's display waits for the fight, which sets its hit points.
+    if (state != GameState::BossBattle)
+        m_views.battleHPView.Show(0.75f, true, FightOf(state), state == GameState::Trial);
+    m_views.skillView.Show();
 }
 
 void GameStateMachine::StartFight(GameState state)
@@ -182,7 +210,9 @@ void GameStateMachine::StartFight(GameState state)
     switch (state) {
     case GameState::PVEBattle: return m_levelService.StartBattle();
     case GameState::PVPBattle: return m_levelService.StartPVPBattle();
-    case GameState::BossBattle: return m_levelService.StartBossBattle();
+    case GameState::BossBattle:
+        m_levelService.StartBossBattle();
+        return m_views.battleHPView.Show(0.25f, true, BattleType::Boss, false);
     case GameState::Trial:
         m_userDataService.SetEverydayChallengeNumber(m_userDataService.GetEverydayChallengeNumber() + 1);
         [[fallthrough]];

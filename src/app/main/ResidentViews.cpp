@@ -3,6 +3,8 @@
 #include "app/main/MatchOKView.h"
 #include "battle_ui/deployment/BattleInfoView.h"
 #include "battle_ui/deployment/BattleView.h"
+#include "battle_ui/fight/BattleHPView.h"
+#include "battle_ui/fight/SkillView.h"
 #include "core/tips/GeneralTipsView.h"
 #include "engine/Engine.h"
 #include "home/resources/ResourceView.h"
@@ -24,8 +26,10 @@ ResidentViews::ResidentViews(Widget& mainWindow)
       battleView(Load<BattleView>(mainWindow, "UI/Battle")),
       battleInfoView(Load<BattleInfoView>(mainWindow, "UI/BattleInfo")),
       resourceView(Load<ResourceView>(mainWindow, "UI/ResourceView")),
+      battleHPView(Load<BattleHPView>(mainWindow, "UI/BattleHP")),
       matchOKView(Load<MatchOKView>(mainWindow, "UI/MatchOK")),
-      generalTipsView(Load<GeneralTipsView>(mainWindow, "UI/NewUI/GeneralTips"))
+      generalTipsView(Load<GeneralTipsView>(mainWindow, "UI/NewUI/GeneralTips")),
+      skillView(Load<SkillView>(mainWindow, "UI/Skill"))
 {
 }
 

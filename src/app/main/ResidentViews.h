@@ -4,12 +4,14 @@ namespace fc {
 
 class Widget;
 
+class BattleHPView;
 class BattleInfoView;
 class BattleView;
 class GeneralTipsView;
 class MatchOKView;
 class ResourceView;
 class StartupView;
+class SkillView;
 
 /// The views that are built once, as children of the main window, and then only shown and hidden. Each is
 /// drawn over the ones before it.
@@ -20,8 +22,10 @@ struct ResidentViews {
     BattleView& battleView;
     BattleInfoView& battleInfoView;
     ResourceView& resourceView;
+    BattleHPView& battleHPView;
     MatchOKView& matchOKView;
     GeneralTipsView& generalTipsView;
+    SkillView& skillView;
 };
 
 } // namespace fc
