@@ -13,20 +13,20 @@ public:
     Property(const Property& other) : m_value(other.m_value) {}
 
     Property& operator=(const Property& other) { return *this = other.m_value; }
-    Property& operator=(T value)
+    Property& operator=(const T& value)
     {
-        Set(std::move(value));
+        Set(value);
         return *this;
     }
 
     const T& Get() const { return m_value; }
     operator const T&() const { return m_value; }
 
-    void Set(T value)
+    void Set(const T& value)
     {
         if (value == m_value)
             return;
-        m_value = std::move(value);
+        m_value = value;
         m_changed.Emit(m_value);
     }
 

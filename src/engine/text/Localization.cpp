@@ -4,8 +4,12 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 
+// The parser shortens overlong file names on purpose, which an optimising build remarks on.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-truncation"
 #define CSV_IO_NO_THREAD
 #include <libfccp/csv.h>
+#pragma GCC diagnostic pop
 
 #include <algorithm>
 

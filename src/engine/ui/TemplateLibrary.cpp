@@ -31,27 +31,30 @@ void TakeDefinitions(Element& parent, Definitions& definitions)
 }
 
 /// Replaces each $name or ${name} that has a value. Others are left for a repeat further in.
-std::string Substitute(std::string text, const Values& values)
+std::string Substitute(std::string_view text, const Values& values)
 {
-    for (std::size_t at = text.find('$'); at != text.npos; at = text.find('$', at)) {
-        const std::size_t braces = text[at + 1] == '{' ? 1 : 0;
-        const std::size_t start = at + 1 + braces;
-        std::size_t end = start;
-        while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end])))
-            ++end;
+    const std::size_t dollar = text.find('$');
+    if (dollar == text.npos)
+        return std::string(text);
 
-        const auto found = values.find(std::string_view(text).substr(start, end - start));
-        if (found != values.end())
-            text.replace(at, end + braces - at, found->second);
-        at += found != values.end() ? found->second.size() : 1;
-    }
-    return text;
+    const bool braced = text.substr(dollar + 1).starts_with('{');
+    const std::size_t start = dollar + (braced ? 2 : 1);
+    std::size_t end = start;
+    while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end])))
+        ++end;
+
+    const auto found = values.find(text.substr(start, end - start));
+    end = std::min(end + (braced ? 1 : 0), text.size());
+    std::string result(text.substr(0, found == values.end() ? end : dollar));
+    if (found != values.end())
+        result += found->second;
+    return result + Substitute(text.substr(end), values);
 }
 
 void Substitute(Element& element, const Values& values)
 {
     for (Element::Attribute& attribute : element.attributes)
-        attribute.value = Substitute(std::move(attribute.value), values);
+        attribute.value = Substitute(attribute.value, values);
     for (Element& child : element.children)
         Substitute(child, values);
 }
