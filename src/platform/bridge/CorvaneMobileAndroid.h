@@ -5,11 +5,9 @@
 namespace fc {
 
 /// The phone, with the callback objects in place, so that no answer to a call is lost.
-inline JavaHost& JavaWithCallbacks()
-{
-    CorvaneMobileBase::InitManager();
-    return Device::Java();
-}
+JavaHost& JavaWithCallbacks();
+
+extern template class CorvaneMobileCalls<JavaWithCallbacks>;
 
 /// The game's only contact with the maker's Android SDK.
 class CorvaneMobileAndroid : public CorvaneMobileCalls<JavaWithCallbacks> {};

@@ -6,11 +6,6 @@
 
 namespace fc {
 
-void DesktopSheet::Start()
-{
-    Enter();
-}
-
 VideoSheet::VideoSheet(Node& node, std::function<void(bool)> onClosed) : DesktopSheet(node)
 {
     OnUse("adClose", [this, onClosed] { CloseWith(onClosed, false); });

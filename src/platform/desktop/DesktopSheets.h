@@ -8,9 +8,7 @@ namespace fc {
 /// What a phone would lay over the game. A sheet runs in real time, and is gone when it gives its outcome.
 class DesktopSheet : public View {
 protected:
-    using View::View;
-
-    void Start() override;
+    explicit DesktopSheet(Node& node) : View(node) { Enter(); }
 
     template <class Handler, class Outcome>
     void CloseWith(const Handler& onClosed, const Outcome& outcome)

@@ -35,7 +35,8 @@ public:
                       const std::string& msgText, const std::string& imgPath);
     /// Writes the picture into the data folder; with the player's leave, adds it to the album and shares it.
     static void imgSaveAbulmAndShare(const Bitmap& image);
-    static void TEST(const std::string& str);
+    /// In brackets, because the test framework has a macro of that name.
+    static void(TEST)(const std::string& str);
 
     static void restartApp();
     static void exitGame();
