@@ -8,6 +8,7 @@
 #include "core/messages/ViewMessages.h"
 #include "core/sound/SFXManager.h"
 #include "core/tips/GetSoldierTips.h"
+#include "core/messages/RewardMessages.h"
 
 namespace fc {
 
@@ -18,10 +19,30 @@ ScreenRequests::ScreenRequests(Node& node, const ResidentViews& views, const Gam
         if (message.type == UIViewType::BattleInfoView)
             m_views.battleInfoView.Show(message.show);
     });
+    // The fly-in subscribed before this, so the soldiers are in the save by now.
+    Subscribe<ResAddMessage>([this](const ResAddMessage& message) {
+        if (message.soliderData)
+            PlaceGrantedSoldiers();
+    });
     Subscribe<BingBornMessage>([this](const BingBornMessage& message) {
         if (message.soldierData)
             Run(DoCallVFX(0.5f, *message.soldierData));
     });
+}
+
+void ScreenRequests::PlaceGrantedSoldiers() const
+{
+    // The shop opens over the board too. A cell that is taken in the save must not look free there, or a
+    // second group is moved into it.
+    using enum GameState;
+    constexpr std::array kEditableBoard{Battle, TrialBattle, BattlePocketMenuView, PVESpin, TrialSpin};
+    if (std::ranges::count(kEditableBoard, m_states.State()) == 0)
+        return;
+
+    for (const SoldierDataPtr& group : SoldierDatas(m_userDataService.GetMySoldierData())) {
+        if (!m_levelService.HaveUnitInSlot(group->slot))
+            m_levelService.AddDragGroup(group, false, true, 0, false);
+    }
 }
 
 Routine ScreenRequests::DoCallVFX(float duration, SoldierData soldier)

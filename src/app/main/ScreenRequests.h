@@ -14,6 +14,7 @@ public:
     ScreenRequests(Node& node, const ResidentViews& views, const GameStateMachine& states);
 
 private:
+    void PlaceGrantedSoldiers() const;
     Routine DoCallVFX(float duration, SoldierData soldier);
 
     const GameStateMachine& m_states;

@@ -1,0 +1,104 @@
+#include "support/GameTest.h"
+
+#include "core/messages/GameStateMessages.h"
+#include "core/messages/PlatformMessages.h"
+#include "core/messages/RewardMessages.h"
+#include "core/messages/ViewMessages.h"
+#include "core/services/IGameDataService.h"
+#include "core/services/IUserDataService.h"
+#include "engine/ui/Button.h"
+#include "support/MessageLog.h"
+
+namespace fc {
+namespace {
+
+class ResultWindowTest : public GameTest {
+protected:
+    void EndFight(bool win, BattleType type, LevelBoxType chest = LevelBoxType::None)
+    {
+        MessageHub::Publish(GotoGameStateMessage::BattleOver({}, 500, 2, win, type, chest, 4));
+        player->Until(win ? "UI/ShengLi" : "UI/ShiBai");
+        grants.messages.clear();
+    }
+
+    Button& ButtonNamed(const std::string& name) { return dynamic_cast<Button&>(*player->Widgets(name).at(0)); }
+    LevelProp& Economy() { return Service<IGameDataService>().GetLevelProp(); }
+
+    MessageLog<ResAddMessage> grants;
+    MessageLog<ShowRewardAD> videos;
+};
+
+TEST_F(ResultWindowTest, AVictoryPaysAndAdvancesOnceHoweverOftenItIsCollected)
+{
+    const int coins = player->GetInt("coin");
+    EndFight(true, BattleType::PVE);
+    EXPECT_EQ(player->TextOf("coinNum"), std::to_string(500 - Economy().winCoin));
+    EXPECT_EQ(player->TextOf("extraCoinNum"), "+" + std::to_string(Economy().winCoin));
+
+    player->Reach("guangGao");
+    Button& next = ButtonNamed("next");
+    Button& video = ButtonNamed("guangGao");
+    for (Button* button : {&next, &next, &video})
+        button->used.Emit();
+    player->Wait(3);
+
+    EXPECT_EQ(player->Get("state"), "Startup");
+    EXPECT_EQ(player->GetInt("level"), 2);
+    EXPECT_EQ(player->GetInt("coin"), coins + 500);
+    EXPECT_TRUE(videos.messages.empty());
+}
+
+TEST_F(ResultWindowTest, OnlyACampaignVictoryAdvancesAndOnlyTheArenaMovesTheRank)
+{
+    Economy().winRankScore = 30;
+    Economy().loseRankScore = -20;
+    const struct {
+        bool win;
+        BattleType type;
+        int rankScore;
+    } fights[] = {{false, BattleType::PVE, 0}, {true, BattleType::Trial, 0},  {false, BattleType::Trial, 0},
+                  {true, BattleType::Boss, 0}, {false, BattleType::PVP, -20}, {true, BattleType::PVP, 30}};
+
+    for (const auto& fight : fights) {
+        SCOPED_TRACE(NameOf(fight.type));
+        EndFight(fight.win, fight.type);
+        EXPECT_EQ(player->IsVisible("rankRoot"), fight.rankScore != 0);
+        player->Tap("next");
+        ASSERT_EQ(grants.messages.size(), 1u);
+        EXPECT_EQ(grants.messages[0].rankScore, fight.rankScore);
+        EXPECT_EQ(player->GetInt("level"), 1);
+    }
+}
+
+TEST_F(ResultWindowTest, AVipCollectsThreefoldAtOnceAndOthersAfterAVideo)
+{
+    Service<IUserDataService>().SetVIP(true);
+    EndFight(true, BattleType::Trial);
+    player->Tap("guangGao");
+    EXPECT_EQ(grants.messages.at(0).coin, 1500);
+    EXPECT_EQ(grants.messages.at(0).gem, 6);
+    EXPECT_TRUE(videos.messages.empty());
+
+    Service<IUserDataService>().GetUserData().vip = false;
+    EndFight(false, BattleType::PVE);
+    player->Tap("guangGao");
+    EXPECT_EQ(grants.messages.at(0).coin, 500);
+    ASSERT_EQ(videos.messages.size(), 1u);
+    EXPECT_EQ(videos.messages[0].coin, 1000);
+    EXPECT_EQ(videos.messages[0].eventKey, "AD.PVE.ShiBai");
+}
+
+TEST_F(ResultWindowTest, ABossHeroChestOpensAfterTheWindowHasGone)
+{
+    EndFight(true, BattleType::Boss, LevelBoxType::HeroBox);
+    MessageLog<ShowViewMessage> views;
+    player->Tap("next");
+    player->Wait(1.1);
+
+    ASSERT_EQ(views.messages.size(), 1u);
+    EXPECT_EQ(views.messages[0].type, ShowViewType::OpenHeroBoxGoldView);
+    EXPECT_EQ(views.messages[0].intValue_1, 4);
+}
+
+} // namespace
+} // namespace fc
