@@ -21,7 +21,10 @@ protected:
         grants.messages.clear();
     }
 
-    Button& ButtonNamed(const std::string& name) { return dynamic_cast<Button&>(*player->Widgets(name).at(0)); }
+    Button& ButtonNamed(const std::string& name)
+    {
+        return dynamic_cast<Button&>(*player->Widgets(name).at(0));
+    }
     LevelProp& Economy() { return Service<IGameDataService>().GetLevelProp(); }
 
     MessageLog<ResAddMessage> grants;

@@ -5,10 +5,10 @@
 #include "battle/vfx/VFXObjectPool.h"
 #include "battle_ui/deployment/BattleInfoView.h"
 #include "core/messages/BoardMessages.h"
+#include "core/messages/RewardMessages.h"
 #include "core/messages/ViewMessages.h"
 #include "core/sound/SFXManager.h"
 #include "core/tips/GetSoldierTips.h"
-#include "core/messages/RewardMessages.h"
 
 namespace fc {
 
