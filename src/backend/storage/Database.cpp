@@ -1,5 +1,7 @@
 #include "backend/storage/Database.h"
 
+#include "backend/Refusal.h"
+
 namespace fc {
 namespace {
 
@@ -84,12 +86,22 @@ std::unique_ptr<Connection> Database::Borrow()
 
 void Database::Transact(const char* begin, const Work& work)
 {
-    // After an exception the connection is not given back, and closing it rolls the transaction back.
     std::unique_ptr<Connection> connection = Borrow();
     connection->Run(begin);
-    work(*connection);
+    try {
+        work(*connection);
+    } catch (const Refusal&) {
+        connection->Run("ROLLBACK");
+        GiveBack(std::move(connection));
+        throw;
+    }
+    // After any other failure the connection is closed, which rolls back too.
     connection->Run("COMMIT");
+    GiveBack(std::move(connection));
+}
 
+void Database::GiveBack(std::unique_ptr<Connection> connection)
+{
     const std::scoped_lock lock(m_lending);
     m_idle.push_back(std::move(connection));
 }

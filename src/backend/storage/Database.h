@@ -22,6 +22,7 @@ public:
 
 private:
     std::unique_ptr<Connection> Borrow();
+    void GiveBack(std::unique_ptr<Connection> connection);
     void Transact(const char* begin, const Work& work);
 
     const std::filesystem::path m_file;
