@@ -91,6 +91,21 @@ TEST_F(ResultWindowTest, AVipCollectsThreefoldAtOnceAndOthersAfterAVideo)
     EXPECT_EQ(videos.messages[0].eventKey, "AD.PVE.ShiBai");
 }
 
+TEST_F(ResultWindowTest, TheVideoBonusIsPaidOnlyForAWholeVideo)
+{
+    for (const bool win : {true, false}) {
+        for (const bool closedEarly : {true, false}) {
+            const int coins = player->GetInt("coin");
+            EndFight(win, BattleType::PVE);
+            player->Tap("guangGao");
+            if (closedEarly)
+                player->Tap("adClose");
+            player->Wait(8);
+            EXPECT_EQ(player->GetInt("coin") - coins, closedEarly ? 500 : 1500) << win;
+        }
+    }
+}
+
 TEST_F(ResultWindowTest, ABossHeroChestOpensAfterTheWindowHasGone)
 {
     EndFight(true, BattleType::Boss, LevelBoxType::HeroBox);
