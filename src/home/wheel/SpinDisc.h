@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/mvvm/WidgetComponent.h"
+#include "home/wheel/SpinItem.h"
+
+namespace fc {
+
+class SpinRewardView;
+
+/// The wheel itself: the disc with its slots, the pointer and the bulbs.
+class SpinDisc : public WidgetComponent {
+public:
+    explicit SpinDisc(Node& node);
+
+    /// Puts the disc back to its first slot, with the strip's icons on it.
+    void Draw(const SpinInitData& data, const SpinRewardView& strip);
+
+    /// Rattles the pointer, and gives the turn that ends somewhere in a slot.
+    Tween TurnTo(int slot);
+
+    /// Lights the slot under the pointer.
+    Tween Flash();
+
+    Image& Icon(int slot) const { return SlotPart<Image>("SpinItem", slot); }
+
+private:
+    void Update(float deltaTime) override;
+
+    template <class T>
+    T& SlotPart(std::string_view prefix, int slot) const
+    {
+        return m_pan.Find<T>(Format("{0}{1:D}", prefix, slot + 1));
+    }
+
+    Widget& m_pan = Find("PanTransform");
+    Widget& m_zhiZhenBK = Find("ZhiZhenBKTransform");
+    Widget& m_focusLine = Find("FocusLine");
+    Widget& m_spinZhiZhenTrans = Find("spinZhiZhenTrans");
+    Widget& m_flapper = Find("flapper");
+    Widget& m_rimLit = Find("rimLit");
+
+    const float m_spinCircleNum = Authored<float>("spinCircleNum");
+    const float m_spinRotDuration = Authored<float>("spinRotDuration");
+    const Ease m_spinAnimCurve = Authored<Ease>("spinAnimCurve");
+    const float m_spinFlashDuration = Authored<float>("spinFlashDuration");
+    const float m_flapDegrees = Authored<float>("flapDegrees");
+    const float m_flapSeconds = Authored<float>("flapSeconds");
+    const Vec2 m_bulbStepsPerSecond = Authored<Vec2>("bulbStepsPerSecond");
+
+    TweenHandle m_rattle;
+    TweenHandle m_flap;
+    float m_lastAngle = 0;
+    float m_bulbSteps = 0;
+};
+
+} // namespace fc

@@ -1,0 +1,131 @@
+#include "home/wheel/SpinRewardView.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "home/wheel/SpinTips.h"
+
+#include <algorithm>
+
+namespace fc {
+namespace {
+
+/// The tiles hang from the rail at the top of the screen, and stand on it at the bottom.
+struct StripLayout {
+    std::string_view marker;
+    float railY;
+    float valuesY;
+    float valuesScale;
+};
+
+constexpr StripLayout kTop{"topRoot", 103, 65, 1};
+constexpr StripLayout kBottom{"bottomRoot", -120, -40, 0.75f};
+
+constexpr float kTipPopSeconds = 0.25f;
+constexpr float kTipSeconds = 3;
+
+/// One colour for every twenty percent.
+constexpr int kPercentPerColor = 20;
+constexpr std::array<IVec3, 5> kValueColors{
+    {{255, 255, 255}, {0, 255, 0}, {0, 0, 255}, {202, 121, 243}, {229, 170, 37}}};
+
+} // namespace
+
+SpinRewardView::SpinRewardView(Node& node) : View(node)
+{
+    for (const SpinKind& kind : kSpinKinds)
+        BindTile(kind);
+    Keep(GetEngine().input.fingerDown.Connect([this](TouchFinger& finger) { HandleOnFingerDown(finger); }));
+}
+
+void SpinRewardView::BindTile(const SpinKind& kind)
+{
+    Widget& tile = SpinTrans(kind.type);
+    tile.Add<SpinTips>(kind.type);
+    Bind(m_viewModel.levelData.*kind.bonus, [&tile, &kind](int amount) {
+        Text& value = tile.Find<Text>("value");
+        value.SetText(kind.Label(amount));
+        if (kind.measure == SpinKind::Measure::Percent)
+            value.color = GetSpinItemColor(amount);
+        tile.Find("won").SetActive(amount > kind.Base());
+        tile.Find("icon").greyed = amount <= kind.Base();
+    });
+}
+
+void SpinRewardView::Show(float delay, bool top)
+{
+    Animate(m_delayedShow, Tween::Sequence().Wait(delay).Then([this, top] { DoShow(top); }));
+}
+
+void SpinRewardView::DoShow(bool top)
+{
+    const StripLayout& layout = top ? kTop : kBottom;
+    const Widget& marker = Find(layout.marker);
+    m_spinRoot.anchorMin = m_spinRoot.anchorMax = marker.anchorMin;
+    m_spinRoot.position = marker.position;
+    m_rail.pivot.x = m_values.pivot.x = marker.pivot.x;
+    m_rail.position.y = layout.railY;
+    m_values.position.y = layout.valuesY;
+    m_values.scale = Vec3(layout.valuesScale);
+    m_values.Layout();
+    m_rail.sizeDelta.x = m_values.Size().x * layout.valuesScale;
+    m_spinTipsObj.SetParent(marker.Find("tipsPlace"));
+
+    m_spinRoot.scale = Vec3(0);
+    Appear(Tween::Scale(m_spinRoot, 1, m_showDuration).With(Ease::OutBack));
+}
+
+void SpinRewardView::Hide()
+{
+    m_delayedShow.Kill();
+    m_spinTipsSeq.Complete();
+    Disappear(Tween::Scale(m_spinRoot, 0, m_showDuration).With(Ease::InBack));
+}
+
+void SpinRewardView::InitSpin(const SpinInitData& data)
+{
+    for (const SpinKind& kind : kSpinKinds)
+        SpinTrans(kind.type).SetActive(std::ranges::count(data.items, kind.type, &SpinItem::type) > 0);
+}
+
+void SpinRewardView::InitTrialSpin(const SpinInitData& data)
+{
+    InitSpin(data);
+    for (const SpinItemType carried : data.oldItems)
+        SpinTrans(carried).SetActive(true);
+}
+
+Widget& SpinRewardView::SpinTrans(SpinItemType type) const
+{
+    return m_values.Find(NameOf(type));
+}
+
+const Sprite* SpinRewardView::GetSpinSprite(SpinItemType type) const
+{
+    return SpinTrans(type).Find<Image>("icon").sprite;
+}
+
+Color SpinRewardView::GetSpinItemColor(int percent)
+{
+    const int band = std::clamp<int>((percent - 1) / kPercentPerColor, 0, kValueColors.size() - 1);
+    return Color(Vec3(kValueColors[band]) / 255.0f, 1);
+}
+
+void SpinRewardView::HandleOnFingerDown(const TouchFinger& finger)
+{
+    const Widget* touched = IsShown() ? GetEngine().canvas.Raycast(finger.position) : nullptr;
+    const SpinTips* tips = touched ? touched->GetInParents<SpinTips>() : nullptr;
+    if (!tips)
+        return;
+
+    m_spinTipsText.SetText(tips->GetTips());
+    m_spinTipsIcon.sprite = GetSpinSprite(tips->type);
+    m_spinTipsObj.SetActive(true);
+    m_spinTipsObj.scale = Vec3(0);
+    Animate(m_spinTipsSeq, Tween::Scale(m_spinTipsObj, 1, kTipPopSeconds)
+                               .With(Ease::OutBack)
+                               .Wait(kTipSeconds)
+                               .Append(Tween::Scale(m_spinTipsObj, 0, kTipPopSeconds).With(Ease::InBack))
+                               .Then([this] { m_spinTipsObj.SetActive(false); }));
+}
+
+} // namespace fc
