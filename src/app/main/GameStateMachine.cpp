@@ -18,6 +18,8 @@
 #include "engine/input/TouchFingerDown.h"
 #include "home/resources/ResourceView.h"
 #include "home/start/StartupView.h"
+#include "home/wheel/SpinRewardView.h"
+#include "home/wheel/SpinWindow.h"
 
 namespace fc {
 namespace {
@@ -27,6 +29,17 @@ constexpr int kGhostLevel = 5;
 std::string LevelKey(int level)
 {
     return Format("Level:{0:D}", level);
+}
+
+BattleType WheelOf(GameState state)
+{
+    switch (state) {
+    case GameState::PVESpin: return BattleType::PVE;
+    case GameState::PVPSpin: return BattleType::PVP;
+    case GameState::BossSpin: return BattleType::Boss;
+    case GameState::TrialSpin: return BattleType::Trial;
+    default: return BattleType::TrialSpin;
+    }
 }
 
 BattleType FightOf(GameState state)
@@ -67,6 +80,11 @@ void GameStateMachine::LeaveState(GameState next)
     case Battle:
     case TrialBattle: return LeaveDeployment(next);
     case BattlePocketMenuView: return LeaveBarracks(next);
+    case PVESpin:
+    case PVPSpin:
+    case BossSpin:
+    case TrialSpin:
+    case TurnTrialSpin: return LeaveWheel();
     case PVEBattle:
     case PVPBattle:
     case BossBattle:
@@ -96,9 +114,17 @@ void GameStateMachine::LeaveBarracks(GameState next)
     m_zone.gridFingerDown.SetEnabled(false);
 }
 
+void GameStateMachine::LeaveWheel()
+{
+    m_views.spinView.Show(false);
+    m_views.spinRewardView.Hide();
+    m_views.skillView.Hide();
+}
+
 void GameStateMachine::LeaveFight()
 {
     m_views.battleHPView.Show(0, false, FightOf(m_gameState), false);
+    m_views.spinRewardView.Hide();
     m_views.skillView.Hide();
 }
 
@@ -162,6 +188,10 @@ void GameStateMachine::EnterDeployment(const GotoGameStateMessage& message)
 
 void GameStateMachine::EnterWheel(const GotoGameStateMessage& message)
 {
+    m_views.spinView.Show(true, WheelOf(message.gameState));
+    if (message.gameState != GameState::BossSpin)
+        m_views.spinRewardView.Show(0.3f, true);
+
     // The other wheels turn over a board that the deployment has set up already.
     if (message.gameState == GameState::PVPSpin)
         m_levelService.StartPVP(message.soldierDataList.list);
@@ -200,8 +230,10 @@ void GameStateMachine::OpenFight(GameState state)
         m_cameras.TranslateTo(CameraType::StartBattle);
 
     // A boss's display waits for the fight, which sets its hit points.
-    if (state != GameState::BossBattle)
+    if (state != GameState::BossBattle) {
         m_views.battleHPView.Show(0.75f, true, FightOf(state), state == GameState::Trial);
+        m_views.spinRewardView.Show(0.5f, false);
+    }
     m_views.skillView.Show();
 }
 

@@ -28,6 +28,7 @@ private:
     void LeaveState(GameState next);
     void LeaveDeployment(GameState next);
     void LeaveBarracks(GameState next);
+    void LeaveWheel();
     void LeaveFight();
 
     void EnterState(const GotoGameStateMessage& message);

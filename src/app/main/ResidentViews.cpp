@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "home/resources/ResourceView.h"
 #include "home/start/StartupView.h"
+#include "home/wheel/SpinRewardView.h"
+#include "home/wheel/SpinWindow.h"
 
 namespace fc {
 namespace {
@@ -26,11 +28,14 @@ ResidentViews::ResidentViews(Widget& mainWindow)
       battleView(Load<BattleView>(mainWindow, "UI/Battle")),
       battleInfoView(Load<BattleInfoView>(mainWindow, "UI/BattleInfo")),
       resourceView(Load<ResourceView>(mainWindow, "UI/ResourceView")),
+      spinView(Load<SpinWindow>(mainWindow, "UI/Spin")),
       battleHPView(Load<BattleHPView>(mainWindow, "UI/BattleHP")),
       matchOKView(Load<MatchOKView>(mainWindow, "UI/MatchOK")),
+      spinRewardView(Load<SpinRewardView>(mainWindow, "UI/SpinReward")),
       generalTipsView(Load<GeneralTipsView>(mainWindow, "UI/NewUI/GeneralTips")),
       skillView(Load<SkillView>(mainWindow, "UI/Skill"))
 {
+    spinView.SetSpinRewardView(spinRewardView);
 }
 
 } // namespace fc

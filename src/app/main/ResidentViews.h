@@ -12,6 +12,8 @@ class MatchOKView;
 class ResourceView;
 class StartupView;
 class SkillView;
+class SpinRewardView;
+class SpinWindow;
 
 /// The views that are built once, as children of the main window, and then only shown and hidden. Each is
 /// drawn over the ones before it.
@@ -22,8 +24,10 @@ struct ResidentViews {
     BattleView& battleView;
     BattleInfoView& battleInfoView;
     ResourceView& resourceView;
+    SpinWindow& spinView;
     BattleHPView& battleHPView;
     MatchOKView& matchOKView;
+    SpinRewardView& spinRewardView;
     GeneralTipsView& generalTipsView;
     SkillView& skillView;
 };

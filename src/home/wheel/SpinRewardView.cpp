@@ -25,7 +25,7 @@ constexpr float kTipSeconds = 3;
 
 /// One colour for every twenty percent.
 constexpr int kPercentPerColor = 20;
-constexpr std::array<IVec3, 5> kValueColors{
+constexpr std::array<Vec3, 5> kValueColors{
     {{255, 255, 255}, {0, 255, 0}, {0, 0, 255}, {202, 121, 243}, {229, 170, 37}}};
 
 } // namespace
@@ -107,7 +107,7 @@ const Sprite* SpinRewardView::GetSpinSprite(SpinItemType type) const
 Color SpinRewardView::GetSpinItemColor(int percent)
 {
     const int band = std::clamp<int>((percent - 1) / kPercentPerColor, 0, kValueColors.size() - 1);
-    return Color(Vec3(kValueColors[band]) / 255.0f, 1);
+    return Color(kValueColors[band] / 255.0f, 1);
 }
 
 void SpinRewardView::HandleOnFingerDown(const TouchFinger& finger)

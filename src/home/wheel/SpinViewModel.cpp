@@ -70,7 +70,8 @@ void SpinViewModel::OnSpinInit(BattleType type, bool isResetBuff)
     m_spinItemGold.clear();
     m_spinItemOthers.clear();
     for (const SpinItem& item : m_spinInitData.items)
-        (item.IsGoldAndDiamond() || item.type == ZhaoMuQi ? m_spinItemGold : m_spinItemOthers).push_back(item);
+        (item.IsGoldAndDiamond() || item.type == ZhaoMuQi ? m_spinItemGold : m_spinItemOthers)
+            .push_back(item);
 
     if (isResetBuff)
         ResetBuff();

@@ -186,11 +186,12 @@ void SpinWindow::FlyToStrip(const SpinItem& item)
     m_spinButtonUIMat.StartInnerBreath(true);
 
     const Vec3 target = m_spinRewardView->SpinTrans(item.type).WorldPosition();
-    m_flight = Animate(Tween::MoveWorld(m_spinItemFly, target, kFlightSeconds)
-                           .With(Ease::InBack)
-                           .Join(Tween::Scale(m_spinItemFly, kFlightEndScale, kFlightSeconds).With(Ease::InQuad))
-                           .Join(Tween::Rotate(m_spinItemFly, {0, 0, kFlightDegrees}, kFlightSeconds))
-                           .Then([this, item] { Land(item); }));
+    m_flight =
+        Animate(Tween::MoveWorld(m_spinItemFly, target, kFlightSeconds)
+                    .With(Ease::InBack)
+                    .Join(Tween::Scale(m_spinItemFly, kFlightEndScale, kFlightSeconds).With(Ease::InQuad))
+                    .Join(Tween::Rotate(m_spinItemFly, {0, 0, kFlightDegrees}, kFlightSeconds))
+                    .Then([this, item] { Land(item); }));
 }
 
 void SpinWindow::Land(const SpinItem& item)
@@ -224,14 +225,14 @@ void SpinWindow::OnChouBingRequest(const SoldierDataPtr& hero)
     panel.position = Vec3(0);
     panel.scale = Vec3(0);
     const Vec3 exit = Find("centerStart").WorldPosition();
-    Animate(m_heroPopup, Tween::Scale(panel, 1, kLiftSeconds)
-                             .With(Ease::OutBack)
-                             .Insert(kHeroStaySeconds,
-                                     Tween::MoveWorld(panel, exit, kHeroLeaveSeconds).With(Ease::InBack))
-                             .Then([this] {
-                                 ShowUIHero::instance->Hide();
-                                 m_heroUIRoot.SetActive(false);
-                             }));
+    Animate(m_heroPopup,
+            Tween::Scale(panel, 1, kLiftSeconds)
+                .With(Ease::OutBack)
+                .Insert(kHeroStaySeconds, Tween::MoveWorld(panel, exit, kHeroLeaveSeconds).With(Ease::InBack))
+                .Then([this] {
+                    ShowUIHero::instance->Hide();
+                    m_heroUIRoot.SetActive(false);
+                }));
 }
 
 void SpinWindow::DoADSpin()
