@@ -33,7 +33,8 @@ public:
     /// `label` pulses with the icon.
     RewardFlight(Node& counter, Widget& label);
 
-    /// Ends when the last one is about to land. Await it with a named `Launch`: g++ 12 frees a temporary twice.
+    /// Ends when the last one is about to land. Await it with a named `Launch`: g++ 12 frees a temporary
+    /// twice.
     Routine Fly(Launch launch);
 
 private:

@@ -41,6 +41,12 @@ float Bisect(float good, float bad, auto holds)
     return good;
 }
 
+bool IsSmallKana(char32_t character)
+{
+    constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+    return kSmallKana.find(character) != kSmallKana.npos;
+}
+
 } // namespace
 
 Typesetter::Typesetter(const StyledText& text, std::vector<const FontFace*> faces, const TextFormat& format,
@@ -81,6 +87,8 @@ void Typesetter::FindBreaks()
     // Korean is broken at spaces like English, not between any two syllables as Unicode would have it.
     std::vector<utf32_t> characters(m_text.characters.begin(), m_text.characters.end());
     std::ranges::replace_if(characters, IsHangul, U'a');
+    // A small kana belongs to the syllable before it: like the repeat mark, it never starts a line.
+    std::ranges::replace_if(characters, IsSmallKana, U'々');
     std::vector<char> breaks(characters.size());
     set_linebreaks_utf32(characters.data(), characters.size(), nullptr, breaks.data());
     for (std::size_t i = 0; i < breaks.size(); ++i)
