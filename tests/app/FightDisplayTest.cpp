@@ -103,6 +103,7 @@ TEST_F(FightDisplayTest, ABossShowsItsHitPointsAndPaysByItsWounds)
     EXPECT_NEAR(std::stoi(player->TextOf("enemyBar/num")), full / 2, 1);
     EXPECT_THAT(player->TextOf("enemyBar/num"), testing::EndsWith(fmt::format("/{}", full)));
     EXPECT_EQ(player->TextOf("coinTipsText"), "45");
+    EXPECT_FALSE(player->IsVisible("myBingNum"));
 }
 
 TEST_F(FightDisplayTest, ATrialCarriesItsCoinsFromWaveToWaveButNotToTheNextTrial)

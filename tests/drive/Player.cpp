@@ -16,6 +16,9 @@
 namespace fc {
 namespace {
 
+constexpr std::string_view kVisible = "visible:";
+constexpr std::string_view kText = "text:";
+
 constexpr int kFinger = 0;
 constexpr double kPatience = 10;
 constexpr std::string_view kCell = "cell:";
@@ -70,6 +73,8 @@ void Player::Until(const std::string& what)
 {
     if (const auto state = ParseEnum<GameState>(what))
         return Until([&] { return m_game.State() == *state; }, what);
+    if (what.starts_with(kVisible))
+        return Until([&] { return Get(what) == "true"; }, what);
     if (!GetEngine().assets.Exists(what + ".xml"))
         throw Error("\"{}\" is neither a game state nor a view", what);
     Until([&] { return IsOpen(what); }, what);
@@ -229,6 +234,10 @@ std::string Player::Get(const std::string& key)
 {
     if (key == "state")
         return std::string(NameOf(m_game.State()));
+    if (key.starts_with(kVisible))
+        return IsVisible(key.substr(kVisible.size())) ? "true" : "false";
+    if (key.starts_with(kText))
+        return TextOf(key.substr(kText.size()));
     return GetSaveValue(GetEngine().services.Resolve<IUserDataService>(), key);
 }
 

@@ -116,6 +116,8 @@ void GameStateMachine::LeaveBarracks(GameState next)
 
 void GameStateMachine::LeaveWheel()
 {
+    // The camera brings the troop counts out for a boss too, where no deployment takes them away again.
+    m_views.battleInfoView.Show(false);
     m_views.spinView.Show(false);
     m_views.spinRewardView.Hide();
     m_views.skillView.Hide();
@@ -202,6 +204,10 @@ void GameStateMachine::EnterWheel(const GotoGameStateMessage& message)
         return;
     m_views.resourceView.ShowSoliderRes(false);
     m_cameras.TranslateTo(CameraType::BattleView);
+
+    // The bonus strip hangs where the troop counts would.
+    if (message.gameState == GameState::PVPSpin)
+        m_views.battleInfoView.SetVisible(false);
 }
 
 Routine GameStateMachine::DoStartBattle(GameState state)
