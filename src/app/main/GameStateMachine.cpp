@@ -3,6 +3,7 @@
 #include "battle/board/DragGroup.h"
 #include "battle/camera/CameraSystem.h"
 #include "battle/field/BattleZoneProp.h"
+#include "battle_ui/barracks/BattlePocketMenuView.h"
 #include "battle_ui/deployment/BattleInfoView.h"
 #include "battle_ui/deployment/BattleView.h"
 #include "battle_ui/deployment/MessageErrorFull.h"
@@ -107,6 +108,9 @@ void GameStateMachine::LeaveDeployment(GameState next)
 
 void GameStateMachine::LeaveBarracks(GameState next)
 {
+    BattlePocketMenuView& menu = m_views.battlepocketMenuView;
+    menu.Show(false, EnterBattlePocketMenuType::Soldier, menu.GetInTheTopGameState(),
+              next != GameState::Battle);
     if (next == GameState::Battle)
         return;
 

@@ -1,5 +1,6 @@
 #include "app/main/MainWindow.h"
 
+#include "app/main/BarracksRequests.h"
 #include "app/main/GameStateMachine.h"
 #include "app/main/ScreenRequests.h"
 #include "app/main/ViewRouter.h"
@@ -11,6 +12,7 @@ MainWindow::MainWindow(Node& node)
 {
     node.Add<ViewRouter>(m_views, m_viewModel);
     node.Add<ScreenRequests>(m_views, m_states);
+    node.Add<BarracksRequests>(m_views, m_states);
     After(0.25f, [this] { m_states.GotoState({{this}, GameState::Startup}); });
 }
 

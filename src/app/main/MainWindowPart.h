@@ -34,6 +34,16 @@ protected:
         }
     }
 
+    /// Shows a resident view; a failure is logged like a window's.
+    static void ShowGuarded(auto& view)
+    {
+        try {
+            view.Show(true);
+        } catch (const std::exception& error) {
+            Log::Warn("could not open {}: {}", view.Path(), error.what());
+        }
+    }
+
     const ResidentViews& m_views;
     WindowManager& m_windows = *Root().GetInParents<WindowManager>();
     ILevelService& m_levelService = Service<ILevelService>();

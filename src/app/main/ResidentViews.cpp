@@ -1,6 +1,8 @@
 #include "app/main/ResidentViews.h"
 
 #include "app/main/MatchOKView.h"
+#include "battle_ui/barracks/AutoMergePanelView.h"
+#include "battle_ui/barracks/BattlePocketMenuView.h"
 #include "battle_ui/deployment/BattleInfoView.h"
 #include "battle_ui/deployment/BattleView.h"
 #include "battle_ui/fight/BattleHPView.h"
@@ -33,6 +35,8 @@ ResidentViews::ResidentViews(Widget& mainWindow)
       matchOKView(Load<MatchOKView>(mainWindow, "UI/MatchOK")),
       spinRewardView(Load<SpinRewardView>(mainWindow, "UI/SpinReward")),
       generalTipsView(Load<GeneralTipsView>(mainWindow, "UI/NewUI/GeneralTips")),
+      autoMergePanelView(Load<AutoMergePanelView>(mainWindow, "UI/AutoMergePanel")),
+      battlepocketMenuView(Load<BattlePocketMenuView>(mainWindow, "UI/BattlePocketMenuView")),
       skillView(Load<SkillView>(mainWindow, "UI/Skill"))
 {
     spinView.SetSpinRewardView(spinRewardView);

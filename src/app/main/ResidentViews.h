@@ -4,8 +4,10 @@ namespace fc {
 
 class Widget;
 
+class AutoMergePanelView;
 class BattleHPView;
 class BattleInfoView;
+class BattlePocketMenuView;
 class BattleView;
 class GeneralTipsView;
 class MatchOKView;
@@ -29,6 +31,8 @@ struct ResidentViews {
     MatchOKView& matchOKView;
     SpinRewardView& spinRewardView;
     GeneralTipsView& generalTipsView;
+    AutoMergePanelView& autoMergePanelView;
+    BattlePocketMenuView& battlepocketMenuView;
     SkillView& skillView;
 };
 

@@ -7,8 +7,7 @@ namespace fc {
 
 class GameStateMachine;
 
-/// Carries out the requests that open no window: arrivals on the board, the barracks menu's traffic, and what
-/// a watched video pays.
+/// Carries out the requests that open no window: arrivals on the board, and what a watched video pays.
 class ScreenRequests : public MainWindowPart {
 public:
     ScreenRequests(Node& node, const ResidentViews& views, const GameStateMachine& states);

@@ -10,8 +10,6 @@
 namespace fc {
 namespace {
 
-/// Higher levels are written as a number.
-constexpr int kStarCount = 4;
 constexpr float kButtonPopSeconds = 0.1f;
 
 } // namespace
@@ -36,7 +34,7 @@ void UnitLevelTips::Show(Node& target, SoldierType type, int level, float height
     Root().SetActive(true);
     m_soliderName.SetText(GetSoldierTips::instance->GetSoldierName(type));
     m_soliderName.color = GetSoldierTips::instance->GetSoldierColor(type);
-    ShowLevel(level);
+    m_level.SetLevel(level);
 
     m_showHuiShou = false;
     m_buttonsPop.Kill();
@@ -75,15 +73,6 @@ void UnitLevelTips::FollowTarget()
     const float reach = m_plate.Size().x / 2;
     const float screenWidth = Root().ParentWidget()->Size().x;
     m_plate.position.x = glm::clamp(point.x, reach, screenWidth - reach) - point.x;
-}
-
-void UnitLevelTips::ShowLevel(int level)
-{
-    const bool asStars = level >= 1 && level <= kStarCount;
-    for (int star = 1; star <= kStarCount; ++star)
-        Find(Format("star{0}", star)).SetActive(asStars && star <= level);
-    m_starLevel.SetActive(!asStars);
-    m_starLevelText.SetNumber(level);
 }
 
 void UnitLevelTips::OnHuiShou()

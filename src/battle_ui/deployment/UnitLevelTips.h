@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/board/IUnitLevelTips.h"
-#include "engine/mvvm/WidgetComponent.h"
+#include "core/widgets/LevelStars.h"
 
 namespace fc {
 
@@ -19,14 +19,12 @@ private:
     void LateUpdate() override { FollowTarget(); }
 
     void FollowTarget();
-    void ShowLevel(int level);
     void OnHuiShou();
     void OnShuXing();
 
     Widget& m_plate = Find("plate");
     Text& m_soliderName = Find<Text>("soliderName");
-    Widget& m_starLevel = Find("starLevel");
-    Text& m_starLevelText = Find<Text>("starLevelText");
+    LevelStars& m_level = Attach<LevelStars>("stars");
     Widget& m_huiShou = Find("huiShou");
     Widget& m_shuXing = Find("shuXing");
     const Vec3 m_worldOffset = Authored<Vec3>("worldOffset");

@@ -20,7 +20,7 @@ void SoldierCard::SetSoldier(SoldierType type, int level)
     SetCardType(GradeOf(type));
     const int skin = (std::clamp(level, 1, kMaxSoldierLevel) - 1) / kLevelsPerSkin;
     m_portrait.SetSprite(Format("portraits/{0}_{1}", NameOf(type), skin));
-    m_level.SetNumber(level);
+    m_level.SetLevel(level);
 }
 
 } // namespace fc

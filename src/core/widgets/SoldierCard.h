@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/types/SoldierType.h"
-#include "engine/mvvm/WidgetComponent.h"
+#include "core/widgets/LevelStars.h"
 
 namespace fc {
 
@@ -16,10 +16,14 @@ public:
     /// The frame, the portrait and the level.
     void SetSoldier(SoldierType type, int level);
 
+    /// Marks a card that has a partner to merge with.
+    void ShowMergeBadge(bool show) { m_heChengRect.SetActive(show); }
+
 private:
     const std::array<Widget*, 3> m_cards{&Find("card1"), &Find("card2"), &Find("card3")};
     Image& m_portrait = Find<Image>("portrait");
-    Text& m_level = Find<Text>("level");
+    LevelStars& m_level = Attach<LevelStars>("stars");
+    Widget& m_heChengRect = Find("heCheng");
 };
 
 } // namespace fc

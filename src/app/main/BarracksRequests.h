@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/main/MainWindowPart.h"
+
+namespace fc {
+
+class GameStateMachine;
+struct BattlePocketMenuListItem;
+struct BattlePocketMenuViewClickType;
+
+/// Carries the barracks menu's traffic, and runs the automatic merge.
+class BarracksRequests : public MainWindowPart {
+public:
+    BarracksRequests(Node& node, const ResidentViews& views, GameStateMachine& states);
+
+private:
+    void OnBattlePocketMenuViewClick(const BattlePocketMenuViewClickType& message) const;
+    void OnBattlePocketMenuListItem(const BattlePocketMenuListItem& message) const;
+
+    /// A video has paid for more room, or for a period of automatic merging.
+    void OnBarracksUnlock() const;
+    void OnAutoMergePanelAdvertisingBtn() const;
+
+    /// Merges all that can merge, while a paid period lasts.
+    void OnAutoMergePanelAdvertising() const;
+
+    const GameStateMachine& m_states;
+};
+
+} // namespace fc
