@@ -47,11 +47,15 @@ void ScreenRequests::PlaceGrantedSoldiers() const
 
 Routine ScreenRequests::DoCallVFX(float duration, SoldierData soldier)
 {
+    // A recruit who found the board full is announced, but has no cell to light up.
+    const bool onBoard = IsBoardSlot(soldier.slot);
     const Vec3 place = BattleZoneProp::instance->GetUnitPos(soldier.slot, true, 0);
-    VFXObjectPool::instance->PlayCallVFX(place, duration);
+    if (onBoard)
+        VFXObjectPool::instance->PlayCallVFX(place, duration);
     co_await Seconds(duration);
 
-    VFXObjectPool::instance->PlayBornVFX(place);
+    if (onBoard)
+        VFXObjectPool::instance->PlayBornVFX(place);
     GetSoldierTips::instance->NewGetSoldierTips(soldier.type, soldier.level, 1);
     SFXManager::Play(SFXManager::BingBornClip);
 }

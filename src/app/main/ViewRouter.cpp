@@ -1,15 +1,22 @@
 #include "app/main/ViewRouter.h"
 
 #include "app/main/MainViewModel.h"
+#include "battle/level/BossChallenge.h"
 #include "battle_ui/barracks/AutoMergePanelView.h"
 #include "battle_ui/barracks/BattlePocketMenuLackOfSpaceWindowView.h"
 #include "battle_ui/barracks/BattlePocketMenuUnlockWindowView.h"
+#include "battle_ui/recruit/BattleRecruit.h"
 #include "battle_ui/recycle/HuiShouDialog.h"
 #include "battle_ui/result/LoseWindow.h"
 #include "battle_ui/result/WinWindow.h"
 #include "core/messages/BoardMessages.h"
 #include "core/messages/ViewMessages.h"
+#include "home/challenges/BossDialog.h"
+#include "home/challenges/PVPTipsDialog.h"
+#include "home/challenges/PVPWarningDialog.h"
+#include "home/detail/SoldierDetail.h"
 #include "home/resources/ResourceWarningDialog.h"
+#include "home/settings/SettingDialog.h"
 
 namespace fc {
 
@@ -26,6 +33,10 @@ ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& vi
             Open<HuiShouDialog>("UI/HuiShouDialog",
                                 [&](auto& dialog) { dialog.InitMessage(*message.dragGroup); });
     });
+    Subscribe<ShowShuXingDialogMessage>([this](const auto& message) {
+        Open<SoldierDetail>("UI/SoldierDetail",
+                            [&](auto& window) { window.InitSoldier(message.type, message.level); });
+    });
     Subscribe<ShowViewMessage>([this](const auto& message) { OnShowViewMessage(message); });
 }
 
@@ -39,8 +50,36 @@ void ViewRouter::OnShowViewMessage(const ShowViewMessage& message)
     case ShowViewType::BattlePocketMenuLackOfSpaceWindow:
         return Open<BattlePocketMenuLackOfSpaceWindowView>("UI/BattlePocketMenuLackOfSpaceWindowView",
                                                            [](auto& window) { window.ShowData(); });
+    case ShowViewType::MatchView: return OpenMatch();
+    case ShowViewType::SettingsView:
+        return Open<SettingDialog>("UI/Setting", [](SettingDialog& dialog) {
+            dialog.Show();
+            dialog.InitSettings();
+        });
+    case ShowViewType::PVPTips:
+        return Open<PVPTipsDialog>("UI/PVPTips", [&](PVPTipsDialog& dialog) {
+            dialog.Init(static_cast<PVPTipsType>(message.intValue_1));
+        });
+    case ShowViewType::PVPWarning: return OpenPVPWarning(static_cast<PVPTipsType>(message.intValue_1));
+    case ShowViewType::BossDialog:
+        return Open<BossDialog>("UI/BossView", [](BossDialog& dialog) {
+            dialog.Show();
+            dialog.Init();
+        });
+    case ShowViewType::BattleRecruit: return Open<BattleRecruit>("UI/BattleRecruit");
     default: return;
     }
+}
+
+void ViewRouter::OpenMatch() const
+{
+    if (m_userDataService.GetLevel() < kArenaLevel)
+        return OpenPVPWarning(PVPTipsType::PVP);
+}
+
+void ViewRouter::OpenPVPWarning(PVPTipsType type) const
+{
+    Open<PVPWarningDialog>("UI/PVPWarning", [type](PVPWarningDialog& dialog) { dialog.Init(type); });
 }
 
 } // namespace fc

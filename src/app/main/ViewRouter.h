@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main/MainWindowPart.h"
+#include "core/types/ViewTypes.h"
 
 namespace fc {
 
@@ -14,6 +15,8 @@ public:
 
 private:
     void OnShowViewMessage(const ShowViewMessage& message);
+    void OpenMatch() const;
+    void OpenPVPWarning(PVPTipsType type) const;
 };
 
 } // namespace fc

@@ -167,7 +167,7 @@ Routine LevelService::DoBossBattleSpin(int boss, float delay)
     const BossChallenge& challenge = kBossChallenges[boss];
     MessageHub::Publish(GotoGameStateMessage::BossSpin(
         this, challenge.type, kMaxSoldierLevel, challenge.baseCoin, challenge.hpAdd, challenge.winHeroLevel));
-    challenge.spendTicket(*m_userDataService);
+    (m_userDataService->*challenge.setTickets)((m_userDataService->*challenge.getTickets)() - 1);
 }
 
 void LevelService::StartBattle()

@@ -39,6 +39,7 @@ ShowUIHero::ShowUIHero(Node& node)
 
 void ShowUIHero::Show(SoldierType type, int level, float delayPos)
 {
+    m_shown = SoldierData{type, level};
     uiHeroCamera.SetActive(true);
     ++*m_camera.revision;
     for (UIHeroAnim* hero : m_uiHeroList) {
@@ -46,6 +47,12 @@ void ShowUIHero::Show(SoldierType type, int level, float delayPos)
         if (hero->soldierType == type)
             hero->Show(level, delayPos);
     }
+}
+
+void ShowUIHero::Hide()
+{
+    m_shown.reset();
+    uiHeroCamera.SetActive(false);
 }
 
 // A smooth picture is dear on software GL, and the model soon stands still. This runs before the models move.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/types/SoldierType.h"
+#include "core/types/SoldierData.h"
 #include "engine/scene/Component.h"
 
 namespace fc {
@@ -15,7 +15,10 @@ public:
 
     /// Takes the place of the model shown before. `delayPos` holds back its cheer.
     void Show(SoldierType type, int level, float delayPos);
-    void Hide() { uiHeroCamera.SetActive(false); }
+    void Hide();
+
+    /// The type and level on show, if any: for a window that borrows the preview from the one beneath it.
+    const std::optional<SoldierData>& Shown() const { return m_shown; }
 
     /// The camera, with a model of every type below it.
     Node& uiHeroCamera;
@@ -26,6 +29,7 @@ protected:
 private:
     Camera& m_camera;
     std::vector<UIHeroAnim*> m_uiHeroList;
+    std::optional<SoldierData> m_shown;
 };
 
 } // namespace fc

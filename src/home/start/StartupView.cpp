@@ -1,5 +1,6 @@
 #include "home/start/StartupView.h"
 
+#include "battle/level/BossChallenge.h"
 #include "core/messages/GameStateMessages.h"
 #include "core/messages/ViewMessages.h"
 #include "core/tips/GetSoldierTips.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr float kSlideInSeconds = 0.5f;
 constexpr float kSlideOutSeconds = 0.25f;
 constexpr int kTrialsPerDay = 3;
-constexpr int kPVPTipLevel = 30;
-constexpr std::array kBossTipLevels{50, 100, 200};
 constexpr int kLossesPerGhostOffer = 4;
 
 constexpr std::pair<std::string_view, ShowViewType> kMenuHandlers[]{
@@ -127,12 +126,12 @@ void StartupView::ScheduleTips()
     };
 
     const int level = m_userDataService.GetLevel();
-    if (level == kPVPTipLevel && !m_userDataService.GetPVPTips() && m_thirdPartSDKService.HaveLogin()) {
+    if (level == kArenaLevel && !m_userDataService.GetPVPTips() && m_thirdPartSDKService.HaveLogin()) {
         m_userDataService.SetPVPTips();
         schedule(static_cast<int>(PVPTipsType::PVP));
     }
-    for (int boss = 0; boss < std::ssize(kBossTipLevels); ++boss) {
-        if (level != kBossTipLevels[boss] || m_userDataService.GetBossTips(boss))
+    for (int boss = 0; boss < std::ssize(kBossChallenges); ++boss) {
+        if (level != kBossChallenges[boss].minLevel || m_userDataService.GetBossTips(boss))
             continue;
         m_userDataService.SetBossTips(boss);
         schedule(static_cast<int>(PVPTipsType::Boss1) + boss);

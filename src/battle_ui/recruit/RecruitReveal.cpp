@@ -1,0 +1,37 @@
+#include "battle_ui/recruit/RecruitReveal.h"
+
+#include "core/tips/GetSoldierTips.h"
+#include "engine/ui/ParticleEmitter.h"
+
+namespace fc {
+namespace {
+
+constexpr float kPopSeconds = 0.3f;
+constexpr float kStarInterval = 0.12f;
+
+Tween PopIn(Node& node)
+{
+    node.scale = Vec3(0);
+    return Tween::Scale(node, 1, kPopSeconds).With(Ease::OutBack);
+}
+
+} // namespace
+
+void RecruitReveal::Show(const SoldierData& soldier)
+{
+    Root().SetActive(true);
+    m_name.SetText(GetSoldierTips::instance->GetSoldierName(soldier.type));
+    m_name.color = m_rays.color = GetSoldierTips::instance->GetSoldierColor(soldier.type);
+    if (GradeOf(soldier.type) > kCommonGrade)
+        Find<ParticleEmitter>("confetti").Play();
+
+    Tween entrance = PopIn(m_figure).Join(PopIn(m_name));
+    float time = kPopSeconds;
+    for (Node* star : m_stars.Children()) {
+        entrance.Insert(time, PopIn(*star));
+        time += kStarInterval;
+    }
+    Animate(m_entrance, entrance);
+}
+
+} // namespace fc
