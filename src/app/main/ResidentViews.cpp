@@ -9,6 +9,7 @@
 #include "battle_ui/fight/SkillView.h"
 #include "core/tips/GeneralTipsView.h"
 #include "engine/Engine.h"
+#include "home/chests/LevelBoxOpenView.h"
 #include "home/resources/ResourceView.h"
 #include "home/start/StartupView.h"
 #include "home/wheel/SpinRewardView.h"
@@ -34,6 +35,7 @@ ResidentViews::ResidentViews(Widget& mainWindow)
       battleHPView(Load<BattleHPView>(mainWindow, "UI/BattleHP")),
       matchOKView(Load<MatchOKView>(mainWindow, "UI/MatchOK")),
       spinRewardView(Load<SpinRewardView>(mainWindow, "UI/SpinReward")),
+      levelBoxOpenView(Load<LevelBoxOpenView>(mainWindow, "UI/LevelBoxOpenView")),
       generalTipsView(Load<GeneralTipsView>(mainWindow, "UI/NewUI/GeneralTips")),
       autoMergePanelView(Load<AutoMergePanelView>(mainWindow, "UI/AutoMergePanel")),
       battlepocketMenuView(Load<BattlePocketMenuView>(mainWindow, "UI/BattlePocketMenuView")),

@@ -10,6 +10,7 @@ class BattleInfoView;
 class BattlePocketMenuView;
 class BattleView;
 class GeneralTipsView;
+class LevelBoxOpenView;
 class MatchOKView;
 class ResourceView;
 class StartupView;
@@ -30,6 +31,7 @@ struct ResidentViews {
     BattleHPView& battleHPView;
     MatchOKView& matchOKView;
     SpinRewardView& spinRewardView;
+    LevelBoxOpenView& levelBoxOpenView;
     GeneralTipsView& generalTipsView;
     AutoMergePanelView& autoMergePanelView;
     BattlePocketMenuView& battlepocketMenuView;

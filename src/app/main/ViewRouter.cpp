@@ -10,12 +10,16 @@
 #include "battle_ui/result/LoseWindow.h"
 #include "battle_ui/result/WinWindow.h"
 #include "core/messages/BoardMessages.h"
+#include "core/messages/RewardMessages.h"
 #include "core/messages/ViewMessages.h"
 #include "home/challenges/BossDialog.h"
 #include "home/challenges/PVPTipsDialog.h"
 #include "home/challenges/PVPWarningDialog.h"
+#include "home/chests/LevelBoxOpenView.h"
 #include "home/detail/SoldierDetail.h"
 #include "home/resources/ResourceWarningDialog.h"
+#include "home/rewards/RoleGetWindowView.h"
+#include "home/rewards/UseDoubleCoinWindow.h"
 #include "home/settings/SettingDialog.h"
 
 namespace fc {
@@ -38,11 +42,24 @@ ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& vi
                             [&](auto& window) { window.InitSoldier(message.type, message.level); });
     });
     Subscribe<ShowViewMessage>([this](const auto& message) { OnShowViewMessage(message); });
+    Subscribe<GetRoleMessage>([this](const auto& message) {
+        Open<RoleGetWindowView>("UI/RoleGetWindowView",
+                                [&](auto& window) { window.SetShowData(message.roles, message.owed); });
+    });
 }
 
 void ViewRouter::OnShowViewMessage(const ShowViewMessage& message)
 {
+    const auto showChest = [&](LevelBoxType type, int soldierLevel) {
+        m_views.levelBoxOpenView.Show(true, type, soldierLevel, message.owed);
+    };
+
     switch (message.type) {
+    case ShowViewType::OpenLevelBoxIronView: return showChest(LevelBoxType::IronBox, 1);
+    case ShowViewType::OpenLevelBoxGoldView: return showChest(LevelBoxType::GoldBox, 1);
+    case ShowViewType::OpenSoldierBoxGoldView: return showChest(LevelBoxType::SoliderBox, 1);
+    case ShowViewType::OpenHeroBoxGoldView: return showChest(LevelBoxType::HeroBox, message.intValue_1);
+    case ShowViewType::UseDoubleCoin: return Open<UseDoubleCoinWindow>("UI/DoubleCoinUse");
     case ShowViewType::AutoMergePanel: return ShowGuarded(m_views.autoMergePanelView);
     case ShowViewType::BattlePocketMenuUnlockWindow:
         return Open<BattlePocketMenuUnlockWindowView>(

@@ -1,5 +1,7 @@
 #include "core/widgets/SharedWidgets.h"
 
+#include "core/widgets/CoinResEffect.h"
+#include "core/widgets/RewardAnimation.h"
 #include "core/widgets/UIAudio.h"
 #include "core/widgets/UIDialogAnimation.h"
 #include "core/widgets/UIFallAnimation.h"
@@ -10,6 +12,8 @@ namespace fc {
 
 void RegisterSharedWidgets(ViewLocator& views)
 {
+    views.RegisterBehaviour<CoinResEffect>("CoinResEffect");
+    views.RegisterBehaviour<RewardAnimation>("RewardAnimation");
     views.RegisterBehaviour<UIAudio>("UIAudio");
     views.RegisterBehaviour<UIDialogAnimation>("UIDialogAnimation");
     views.RegisterBehaviour<UIFallAnimation>("UIFallAnimation");

@@ -11,9 +11,9 @@ enum class AnimationType { EnterAnimation, ExitAnimation, ActivationAnimation, P
 /// A behaviour on a view's root that says how the view comes or goes.
 class ViewAnimation : public Component {
 public:
-    ViewAnimation(Node& node, const Element& element)
+    ViewAnimation(Node& node, const Element& element, float usualDuration = 1)
         : Component(node), animationType(element.Get<AnimationType>("animationType")),
-          duration(element.Get("duration", 1.0f)), ease(element.Get("ease", Ease::InOutSine))
+          duration(element.Get("duration", usualDuration)), ease(element.Get("ease", Ease::InOutSine))
     {
     }
 
