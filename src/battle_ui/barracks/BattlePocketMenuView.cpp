@@ -104,11 +104,9 @@ void BattlePocketMenuView::Upgrade()
     if (nearest == partners.end() || distance(*nearest) >= kMergeReach)
         return;
 
-    m_mergeFx.SetWorldPosition((*nearest)->Root().WorldPosition());
-    m_mergeFx.Play();
-    SFXManager::Play(SFXManager::MergeUsedSound);
     m_viewModel.Upgrade(m_dragItem.GetData(), (*nearest)->GetData());
     RefreshKnapsack();
+    CelebrateNewestCard();
 }
 
 void BattlePocketMenuView::LateUpdate()
@@ -153,6 +151,19 @@ void BattlePocketMenuView::Close(bool isControlTop)
     if (isControlTop)
         departure.Insert(0, m_top.SlideOut(kSlideSeconds));
     Disappear(departure);
+}
+
+void BattlePocketMenuView::CelebrateNewestCard()
+{
+    SFXManager::Play(SFXManager::MergeUsedSound);
+    const UserData& userData = m_userDataService.GetUserData();
+    const SoldierDataPtr newest = m_userDataService.GetMysoldiersCardData(userData.soldiersCardCount - 1);
+    for (const Widget* cell : m_cardListView.CellsInUse()) {
+        if (ItemOf(*cell).GetData() == newest) {
+            m_mergeFx.SetWorldPosition(cell->WorldPosition());
+            m_mergeFx.Play();
+        }
+    }
 }
 
 std::vector<BattlePocketMenuItem*> BattlePocketMenuView::Partners() const

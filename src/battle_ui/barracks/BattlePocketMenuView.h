@@ -47,6 +47,9 @@ private:
     void Open(GameState gameState, bool isControlTop);
     void Close(bool isControlTop);
 
+    /// Shows where the list has sorted a merged card to.
+    void CelebrateNewestCard();
+
     /// The cells in view whose card the floating card can merge with.
     std::vector<BattlePocketMenuItem*> Partners() const;
 
