@@ -95,8 +95,9 @@ TEST_F(BarracksMenuTest, APressIsATapALiftOrNothing)
     Deploy({{JianShi, 3, kCardSlot}});
     OpenMenu();
 
-    for (const Press& press : {Press{8, 0, false, false}, Press{3, 15, false, false}, Press{12, 15, false, true},
-                               Press{12, 25, false, false}, Press{4, 6, true, false}}) {
+    for (const Press& press :
+         {Press{8, 0, false, false}, Press{3, 15, false, false}, Press{12, 15, false, true},
+          Press{12, 25, false, false}, Press{4, 6, true, false}}) {
         SCOPED_TRACE(testing::Message() << press.frames << " frames, " << press.slip << " units");
         MessageLog<ShowShuXingDialogMessage> details;
         const Vec2 start = player->Reach("cardCell:0");
@@ -139,7 +140,8 @@ TEST_F(BarracksMenuTest, OneGestureCrossesTheEdgeAnyNumberOfTimes)
 
 TEST_F(BarracksMenuTest, CardsMergeWithinReachAndBelowTheTopLevel)
 {
-    Deploy({{JianShi, 9, kCardSlot}, {JianShi, 9, kCardSlot}, {JianShi, 3, kCardSlot}, {JianShi, 3, kCardSlot}});
+    Deploy(
+        {{JianShi, 9, kCardSlot}, {JianShi, 9, kCardSlot}, {JianShi, 3, kCardSlot}, {JianShi, 3, kCardSlot}});
     OpenMenu();
     EXPECT_EQ(player->Widgets("cardCell/heCheng").size(), 2u);
 
@@ -175,7 +177,10 @@ TEST_F(BarracksMenuTest, ACardInTheHandGoesBackHoweverTheMenuIsLeft)
 {
     const std::map<std::string, std::function<void()>> exits{
         {"close", [&] { player->Key("Escape"); }},
-        {"leave", [&] { MessageHub::Publish(GotoGameStateMessage{{}, GameState::Startup}); }},
+        {"leave",
+         [&] {
+             MessageHub::Publish(GotoGameStateMessage{{}, GameState::Startup});
+         }},
         {"quit", [&] { QuitAndRestart(); }},
         {"crash", [&] { player->Wait(2), CrashAndRestart(); }},
     };
@@ -196,6 +201,19 @@ TEST_F(BarracksMenuTest, ACardInTheHandGoesBackHoweverTheMenuIsLeft)
     }
 }
 
+TEST_F(BarracksMenuTest, AGroupThatASecondFingerHasDroppedIsNoLongerCarried)
+{
+    Deploy({{JianShi, 3, kCardSlot}, {JianShi, 3, 24}});
+    OpenMenu();
+    CarryFirstCardTo("cell:24");
+    Input().QueueDown(kOtherFinger, *player->Locate("cell:0"));
+    player->Step();
+    player->MoveTo(*player->Locate("cardList"));
+    player->Lift();
+    EXPECT_THAT(Values(Save().soldiers, &SoldierData::level), ElementsAre(4));
+    EXPECT_THAT(CardLevels(), testing::IsEmpty());
+}
+
 TEST_F(BarracksMenuTest, RandomDragsWithASecondFingerNeverCreateOrLoseASoldier)
 {
     std::vector<SoldierData> army;
@@ -206,7 +224,9 @@ TEST_F(BarracksMenuTest, RandomDragsWithASecondFingerNeverCreateOrLoseASoldier)
     const auto worth = Worth();
 
     Random dice(7);
-    const auto pick = [&](std::size_t count) { return std::to_string(dice.Range(0, static_cast<int>(count))); };
+    const auto pick = [&](std::size_t count) {
+        return std::to_string(dice.Range(0, static_cast<int>(count)));
+    };
     const auto somewhere = [&] {
         const std::vector<int> taken = BoardSlots();
         const std::size_t cards = std::min<std::size_t>(player->Widgets("cardCell").size(), 10);
@@ -341,7 +361,9 @@ TEST_F(BarracksMenuTest, TheUnlockIsPaidByAWholeVideoOrByVip)
 
 TEST_F(BarracksMenuTest, TheTimedMergeIsPaidByAWholeVideoOrByVip)
 {
-    const auto secondsLeft = [&] { return Save().autoMergeEndTime - player->GetEngine().clock.UnixSeconds(); };
+    const auto secondsLeft = [&] {
+        return Save().autoMergeEndTime - player->GetEngine().clock.UnixSeconds();
+    };
     Deploy({{JianShi, 1, 0}, {JianShi, 1, 1}, {GongBing, 2, kCardSlot}, {GongBing, 2, kCardSlot}});
     player->Tap("autoMegedUnitGroup");
     player->Tap("freeButton");
