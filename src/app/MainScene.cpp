@@ -3,7 +3,6 @@
 #include "app/Launcher.h"
 #include "battle/BattleScene.h"
 #include "battle_ui/deployment/MessageErrorFull.h"
-#include "battle_ui/deployment/UnitLevelTips.h"
 #include "battle_ui/fight/KillUI.h"
 #include "core/shell/AppSettings.h"
 #include "core/sound/BGMPlayer.h"
@@ -24,9 +23,7 @@ void BuildMainScene(Node& root, const GameOptions& options)
     BuildBattleScene(root);
 
     // From the bottom up.
-    Widget& field = engine.canvas.AddLayer("field");
-    engine.views.Load<KillUI>("UI/Board/KillUI", field);
-    engine.views.Load<UnitLevelTips>("UI/Board/UnitLevelTips", field);
+    engine.views.Load<KillUI>("UI/Board/KillUI", engine.canvas.AddLayer("field"));
     engine.canvas.AddLayer("windows").Add<GlobalWindowManager>();
     engine.canvas.AddLayer("rewards").Add<UIRefInstance>();
     Widget& tips = engine.canvas.AddLayer("tips");

@@ -5,6 +5,7 @@
 #include "battle_ui/barracks/BattlePocketMenuView.h"
 #include "battle_ui/deployment/BattleInfoView.h"
 #include "battle_ui/deployment/BattleView.h"
+#include "battle_ui/deployment/UnitLevelTips.h"
 #include "battle_ui/fight/BattleHPView.h"
 #include "battle_ui/fight/SkillView.h"
 #include "core/tips/GeneralTipsView.h"
@@ -39,7 +40,8 @@ ResidentViews::ResidentViews(Widget& mainWindow)
       generalTipsView(Load<GeneralTipsView>(mainWindow, "UI/NewUI/GeneralTips")),
       autoMergePanelView(Load<AutoMergePanelView>(mainWindow, "UI/AutoMergePanel")),
       battlepocketMenuView(Load<BattlePocketMenuView>(mainWindow, "UI/BattlePocketMenuView")),
-      skillView(Load<SkillView>(mainWindow, "UI/Skill"))
+      skillView(Load<SkillView>(mainWindow, "UI/Skill")),
+      unitLevelTips(Load<UnitLevelTips>(mainWindow, "UI/Board/UnitLevelTips"))
 {
     spinView.SetSpinRewardView(spinRewardView);
 }

@@ -14,6 +14,7 @@ class LevelBoxOpenView;
 class MatchOKView;
 class ResourceView;
 class StartupView;
+class UnitLevelTips;
 class SkillView;
 class SpinRewardView;
 class SpinWindow;
@@ -36,6 +37,7 @@ struct ResidentViews {
     AutoMergePanelView& autoMergePanelView;
     BattlePocketMenuView& battlepocketMenuView;
     SkillView& skillView;
+    UnitLevelTips& unitLevelTips;
 };
 
 } // namespace fc

@@ -1,5 +1,6 @@
 #include "battle_ui/deployment/BattleView.h"
 
+#include "battle/board/DragGroup.h"
 #include "battle_ui/deployment/MessageErrorFull.h"
 #include "core/analytics/ThirdPartSDK.h"
 #include "core/messages/BoardMessages.h"
@@ -169,6 +170,9 @@ void BattleView::OnShowAutoMegePanel()
 {
     if (AutoMergeSecondsLeft() > 0)
         return;
+
+    // A selected group's tip would hang over the panel.
+    DragGroup::DeselectCurrent();
     MessageHub::Publish(ShowViewMessage{{this}, ShowViewType::AutoMergePanel});
     m_thirdPartSDKService.BuriedPointEvent(ThirdPartSDK::clickAutoMergedEvent);
 }
