@@ -47,9 +47,12 @@ void ScreenRequests::PlaceGrantedSoldiers() const
 
 Routine ScreenRequests::DoCallVFX(float duration, SoldierData soldier)
 {
+    // Between the waves of a trial the army has marched on, and newcomers join it there.
+    const int stage = std::min(m_levelService.GetTrialIndex(), BattleZoneProp::kTrialStageCount - 1);
+
     // A recruit who found the board full is announced, but has no cell to light up.
     const bool onBoard = IsBoardSlot(soldier.slot);
-    const Vec3 place = BattleZoneProp::instance->GetUnitPos(soldier.slot, true, 0);
+    const Vec3 place = BattleZoneProp::instance->GetUnitPos(soldier.slot, true, stage);
     if (onBoard)
         VFXObjectPool::instance->PlayCallVFX(place, duration);
     co_await Seconds(duration);

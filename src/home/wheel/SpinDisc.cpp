@@ -34,6 +34,7 @@ SpinDisc::SpinDisc(Node& node) : WidgetComponent(node)
 void SpinDisc::Draw(const SpinInitData& data, const SpinRewardView& strip)
 {
     m_pan.rotation.z = m_zhiZhenBK.rotation.z = m_lastAngle = 0;
+    m_shading.Complete();
     m_focusLine.alpha = 0;
 
     for (const SpinItem& item : data.items) {
@@ -62,7 +63,12 @@ Tween SpinDisc::TurnTo(int slot)
 
 Tween SpinDisc::Flash()
 {
-    return Tween::Fade(m_focusLine, 1, m_spinFlashDuration);
+    const Tween shading = Tween::Fade(m_shade, 1, m_spinFlashDuration)
+                              .Wait(m_shadeSeconds)
+                              .Append(Tween::Fade(m_shade, 0, m_spinFlashDuration));
+    return Tween::Sequence()
+        .Then([this, shading] { Animate(m_shading, shading); })
+        .Append(Tween::Fade(m_focusLine, 1, m_spinFlashDuration));
 }
 
 void SpinDisc::Update(float deltaTime)

@@ -18,7 +18,7 @@ public:
     /// Rattles the pointer, and gives the turn that ends somewhere in a slot.
     Tween TurnTo(int slot);
 
-    /// Lights the slot under the pointer.
+    /// Frames the slot under the pointer, and darkens the others for a moment.
     Tween Flash();
 
     Image& Icon(int slot) const { return SlotPart<Image>("SpinItem", slot); }
@@ -34,6 +34,7 @@ private:
 
     Widget& m_pan = Find("PanTransform");
     Widget& m_zhiZhenBK = Find("ZhiZhenBKTransform");
+    Widget& m_shade = Find("shade");
     Widget& m_focusLine = Find("FocusLine");
     Widget& m_spinZhiZhenTrans = Find("spinZhiZhenTrans");
     Widget& m_flapper = Find("flapper");
@@ -43,12 +44,14 @@ private:
     const float m_spinRotDuration = Authored<float>("spinRotDuration");
     const Ease m_spinAnimCurve = Authored<Ease>("spinAnimCurve");
     const float m_spinFlashDuration = Authored<float>("spinFlashDuration");
+    const float m_shadeSeconds = Authored<float>("shadeSeconds");
     const float m_flapDegrees = Authored<float>("flapDegrees");
     const float m_flapSeconds = Authored<float>("flapSeconds");
     const Vec2 m_bulbStepsPerSecond = Authored<Vec2>("bulbStepsPerSecond");
 
     TweenHandle m_rattle;
     TweenHandle m_flap;
+    TweenHandle m_shading;
     float m_lastAngle = 0;
     float m_bulbSteps = 0;
 };

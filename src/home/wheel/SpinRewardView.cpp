@@ -47,7 +47,6 @@ void SpinRewardView::BindTile(const SpinKind& kind)
         if (kind.measure == SpinKind::Measure::Percent)
             value.color = GetSpinItemColor(amount);
         tile.Find("won").SetActive(amount > kind.Base());
-        tile.Find("icon").greyed = amount <= kind.Base();
     });
 }
 

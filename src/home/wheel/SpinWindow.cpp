@@ -7,7 +7,6 @@
 #include "core/messages/PlatformMessages.h"
 #include "core/services/IGameDataService.h"
 #include "core/sound/SFXManager.h"
-#include "core/tips/GetSoldierTips.h"
 #include "engine/Engine.h"
 #include "home/wheel/SpinRewardView.h"
 
@@ -188,7 +187,7 @@ void SpinWindow::FlyToStrip(const SpinItem& item)
     const Vec3 target = m_spinRewardView->SpinTrans(item.type).WorldPosition();
     m_flight =
         Animate(Tween::MoveWorld(m_spinItemFly, target, kFlightSeconds)
-                    .With(Ease::InBack)
+                    .With(Ease::InOutQuad)
                     .Join(Tween::Scale(m_spinItemFly, kFlightEndScale, kFlightSeconds).With(Ease::InQuad))
                     .Join(Tween::Rotate(m_spinItemFly, {0, 0, kFlightDegrees}, kFlightSeconds))
                     .Then([this, item] { Land(item); }));
@@ -196,6 +195,8 @@ void SpinWindow::FlyToStrip(const SpinItem& item)
 
 void SpinWindow::Land(const SpinItem& item)
 {
+    if (const SpinKind& kind = SpinKind::Of(item.type); kind.measure == SpinKind::Measure::Heroes)
+        Find<Text>("heroTitle").SetKey(std::string(kind.nameKey));
     m_viewModel.ValidSpinItem(item);
 
     Widget& tile = m_spinRewardView->SpinTrans(item.type);
@@ -217,7 +218,6 @@ void SpinWindow::OnChouBingRequest(const SoldierDataPtr& hero)
     MessageHub::Publish(BingBornMessage{{this}, hero});
 
     ShowUIHero::instance->Show(hero->type, hero->level, 0);
-    Find<Text>("heroName").SetText(GetSoldierTips::instance->GetSoldierName(hero->type));
     m_heroUIRoot.SetActive(true);
     PlayClip("heroUIShowClip");
 
