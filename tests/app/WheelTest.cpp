@@ -40,6 +40,8 @@ protected:
         return won;
     }
 
+    long Guests() { return std::ranges::count_if(Level().GetMySoldierUnits(), &SoldierUnit::ghost); }
+
     std::size_t OwnedGroups()
     {
         return Save().GetMySoldierData().size() + Save().GetUserData().soldiersCard.list.size();
@@ -186,11 +188,32 @@ TEST_F(WheelTest, AGuestInFlightJoinsTheFightThatIsStarted)
     EXPECT_EQ(Bonus(TianJiangQiBing), 1);
 
     player->Wait(1);
-    const SoldierUnitList army = Level().GetMySoldierUnits();
-    EXPECT_EQ(std::ranges::count_if(army, [](const auto& unit) { return unit->ghost; }), 1);
-    EXPECT_EQ(Level().GetLevelData().myUnitMaxNum, std::ssize(army));
+    EXPECT_EQ(Guests(), 1);
+    EXPECT_EQ(Level().GetLevelData().myUnitMaxNum, std::ssize(Level().GetMySoldierUnits()));
     EXPECT_EQ(Bonus(TianJiangQiBing), 1);
     EXPECT_EQ(OwnedGroups(), groups);
+}
+
+TEST_F(WheelTest, AGuestWaitsForTheFightItWasWonFor)
+{
+    Save().SetLevel(kGuestLevel);
+    OpenWheel();
+    player->Wait(kInFlight);
+    player->Tap("OnBack");
+    player->Wait(1);
+    player->Tap("startBattle");
+    player->Wait(1);
+    EXPECT_EQ(Guests(), 1);
+
+    MessageHub::Publish(GotoGameStateMessage{{}, GameState::Startup});
+    OpenWheel();
+    player->Tap("StartWar");
+    player->Wait(1);
+    EXPECT_EQ(Guests(), 1);
+
+    OpenWheel();
+    player->Wait(1);
+    EXPECT_EQ(Guests(), 0);
 }
 
 TEST_F(WheelTest, ARecruitInFlightIsKeptOnceWhateverHappens)
@@ -374,7 +397,8 @@ TEST_F(WheelRulesTest, AFullBoardTurnsAGuestAwayButNotARecruit)
 TEST(SpinItemTest, AGuestGainsALevelEveryHundredOfTheCampaign)
 {
     Random random(1);
-    for (const auto& [level, heroLevel] : {std::pair{1, 2}, {100, 2}, {101, 3}, {700, 8}, {701, 9}, {5000, 9}}) {
+    for (const auto& [level, heroLevel] :
+         {std::pair{1, 2}, {100, 2}, {101, 3}, {700, 8}, {701, 9}, {5000, 9}}) {
         SpinItem item{TianJiangQiBing};
         item.RandomValue(random, level);
         EXPECT_EQ(item.value, heroLevel) << level;

@@ -28,6 +28,12 @@ constexpr int kPercentPerColor = 20;
 constexpr std::array<Vec3, 5> kValueColors{
     {{255, 255, 255}, {0, 255, 0}, {0, 0, 255}, {202, 121, 243}, {229, 170, 37}}};
 
+/// Too dark to read inside an ink outline.
+bool IsDark(Color color)
+{
+    return color.r + color.g < 0.5f;
+}
+
 } // namespace
 
 SpinRewardView::SpinRewardView(Node& node) : View(node)
@@ -41,11 +47,12 @@ void SpinRewardView::BindTile(const SpinKind& kind)
 {
     Widget& tile = SpinTrans(kind.type);
     tile.Add<SpinTips>(kind.type);
-    Bind(m_viewModel.levelData.*kind.bonus, [&tile, &kind](int amount) {
-        Text& value = tile.Find<Text>("value");
+    Text& value = tile.Find<Text>("value");
+    Bind(m_viewModel.levelData.*kind.bonus, [&tile, &kind, &value, ink = value.outlineColor](int amount) {
         value.SetText(kind.Label(amount));
         if (kind.measure == SpinKind::Measure::Percent)
             value.color = GetSpinItemColor(amount);
+        value.outlineColor = IsDark(value.color) ? kWhite : ink;
         tile.Find("won").SetActive(amount > kind.Base());
     });
 }

@@ -1,13 +1,13 @@
 #include "home/wheel/SpinViewModel.h"
 
+#include "battle/units/SoldierUnit.h"
 #include "battle_ui/deployment/MessageErrorFull.h"
 #include "core/data/SoldierTypeGenerator.h"
 #include "core/messages/GameStateMessages.h"
-#include "core/messages/RewardMessages.h"
-#include "core/messages/ViewMessages.h"
 #include "core/services/ILevelService.h"
 #include "core/services/IThirdPartSDKService.h"
 #include "core/services/IUserDataService.h"
+#include "core/services/Payment.h"
 #include "engine/base/Random.h"
 
 #include <algorithm>
@@ -65,6 +65,7 @@ void SpinViewModel::OnSpinInit(BattleType type, bool isResetBuff)
     if (!m_needInit && type != BattleType::Boss && type != BattleType::Trial)
         return InitSpinRequeset.Raise(m_spinInitData);
     m_needInit = false;
+    m_guests.clear();
 
     FillSlots();
     m_spinItemGold.clear();
@@ -140,13 +141,11 @@ bool SpinViewModel::HasFreeSpin() const
 void SpinViewModel::OnSpin()
 {
     const int price = spinData.spinConsumeGem;
-    if (userData.gem.Get() >= price) {
+    if (PayGems(m_userDataService, m_thirdPartSDKService, price)) {
         DoRaiseSpin(price);
         m_thirdPartSDKService.GemSpin(price);
-        MessageHub::Publish(ModifierUserResMSG{{this}, 0, price, true});
         spinData.spinConsumeGem = price + kGemPriceStep;
     } else if (m_thirdPartSDKService.HaveInternalPay()) {
-        MessageHub::Publish(ShowResourceWarningDialogMessage{{this}, true, false});
         SpinRequest.Raise(nullptr);
     }
 }
@@ -208,7 +207,20 @@ void SpinViewModel::AddGuestHero(int level)
     Raise(TianJiangQiBing, 1);
     const SoldierDataPtr hero = MakeSoldierData(SoldierTypeGenerator::RandomHero(m_random), level, slot);
     m_levelService.AddSoldierInLevel(hero, true, kGuestArrivalSeconds, true);
+    m_guests.push_back(hero);
     ChouBingRequest.Raise(hero);
+}
+
+void SpinViewModel::RecallGuests()
+{
+    if (std::ranges::any_of(m_levelService.GetMySoldierUnits(), &SoldierUnit::ghost))
+        return;
+    for (const SoldierDataPtr& guest : m_guests) {
+        guest->slot = m_levelService.GetEmptySlot();
+        if (guest->slot < 0)
+            return MessageErrorFull::instance->NewTips();
+        m_levelService.AddSoldierInLevel(guest, true, 0, true);
+    }
 }
 
 void SpinViewModel::RecruitHero(const SoldierDataPtr& hero)

@@ -29,6 +29,9 @@ public:
     /// Builds a new wheel, unless the player has only stepped back from a campaign or arena wheel.
     void OnSpinInit(BattleType type, bool isResetBuff);
 
+    /// Brings back this wheel's guest heroes, if the field has been set up anew since they were won.
+    void RecallGuests();
+
     /// A spin for gems.
     void OnSpin();
 
@@ -83,6 +86,7 @@ private:
     SpinInitData m_spinInitData;
     std::vector<SpinItem> m_spinItemGold; ///< the wheel's rare prizes: coins and recruits
     std::vector<SpinItem> m_spinItemOthers;
+    SoldierDatas m_guests;
     BattleType m_spinType = BattleType::Show;
     bool m_needInit = true;
 };

@@ -96,6 +96,7 @@ void SpinWindow::Open(BattleType spinType)
 void SpinWindow::OnOpened()
 {
     SetInteractable(true);
+    m_viewModel.RecallGuests();
     if (m_spinType == BattleType::PVE || m_spinType == BattleType::Trial)
         m_viewModel.DoFreeSpin();
 }
