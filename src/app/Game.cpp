@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/device/Device.h"
+#include "shop/offers/ProductLabel.h"
 
 namespace fc {
 namespace {
@@ -29,6 +30,7 @@ Game::Game(GameOptions options) : m_options(std::move(options)), m_engine(m_opti
         m_engine.clock.SetCalendar(*m_options.now);
     m_engine.localization.AddTable("WarLocalization");
     RegisterSharedWidgets(m_engine.views);
+    m_engine.views.RegisterBehaviour<ProductLabel>("ProductLabel");
     Device::Install(m_engine, std::make_unique<DesktopHost>(m_engine, m_options.keyring));
 
     Scene& scene = m_engine.scene;

@@ -21,11 +21,11 @@
 #include "home/start/StartupView.h"
 #include "home/wheel/SpinRewardView.h"
 #include "home/wheel/SpinWindow.h"
+#include "shop/catalogue/InternalPayData.h"
 
 namespace fc {
 namespace {
 
-constexpr int kGhostLevel = 5;
 
 std::string LevelKey(int level)
 {
@@ -269,7 +269,7 @@ void GameStateMachine::DoGhostHelp()
         return MessageErrorFull::instance->NewTips();
 
     const auto ghost =
-        MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random), kGhostLevel, slot);
+        MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random), InternalPayData::kGhostLevel, slot);
     m_levelService.AddSoldierInLevel(ghost, true, 0.5f, false);
     MessageHub::Publish(BingBornMessage{{this}, ghost});
 }

@@ -15,6 +15,12 @@
 #include "home/start/StartupView.h"
 #include "home/wheel/SpinRewardView.h"
 #include "home/wheel/SpinWindow.h"
+#include "shop/popups/SoldierShopView.h"
+#include "shop/popups/ShouChongShopView.h"
+#include "shop/popups/XianGouShopView.h"
+#include "shop/popups/VIPShopView.h"
+#include "shop/popups/DailyShopView.h"
+#include "shop/popups/GhostShopView.h"
 
 namespace fc {
 namespace {
@@ -37,6 +43,12 @@ ResidentViews::ResidentViews(Widget& mainWindow)
       matchOKView(Load<MatchOKView>(mainWindow, "UI/MatchOK")),
       spinRewardView(Load<SpinRewardView>(mainWindow, "UI/SpinReward")),
       levelBoxOpenView(Load<LevelBoxOpenView>(mainWindow, "UI/LevelBoxOpenView")),
+      soldierShopView(Load<SoldierShopView>(mainWindow, "UI/SoldierShop")),
+      shouChongShopView(Load<ShouChongShopView>(mainWindow, "UI/ShouChongShop")),
+      xianGouShopView(Load<XianGouShopView>(mainWindow, "UI/XianGouShop")),
+      vipShopView(Load<VIPShopView>(mainWindow, "UI/VIPShop")),
+      dailyShopView(Load<DailyShopView>(mainWindow, "UI/DailyShop")),
+      ghostShopView(Load<GhostShopView>(mainWindow, "UI/GhostShop")),
       generalTipsView(Load<GeneralTipsView>(mainWindow, "UI/NewUI/GeneralTips")),
       autoMergePanelView(Load<AutoMergePanelView>(mainWindow, "UI/AutoMergePanel")),
       battlepocketMenuView(Load<BattlePocketMenuView>(mainWindow, "UI/BattlePocketMenuView")),

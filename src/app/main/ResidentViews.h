@@ -9,15 +9,21 @@ class BattleHPView;
 class BattleInfoView;
 class BattlePocketMenuView;
 class BattleView;
+class DailyShopView;
 class GeneralTipsView;
+class GhostShopView;
 class LevelBoxOpenView;
 class MatchOKView;
 class ResourceView;
-class StartupView;
-class UnitLevelTips;
+class ShouChongShopView;
 class SkillView;
+class SoldierShopView;
 class SpinRewardView;
 class SpinWindow;
+class StartupView;
+class UnitLevelTips;
+class VIPShopView;
+class XianGouShopView;
 
 /// The views that are built once, as children of the main window, and then only shown and hidden. Each is
 /// drawn over the ones before it.
@@ -33,6 +39,12 @@ struct ResidentViews {
     MatchOKView& matchOKView;
     SpinRewardView& spinRewardView;
     LevelBoxOpenView& levelBoxOpenView;
+    SoldierShopView& soldierShopView;
+    ShouChongShopView& shouChongShopView;
+    XianGouShopView& xianGouShopView;
+    VIPShopView& vipShopView;
+    DailyShopView& dailyShopView;
+    GhostShopView& ghostShopView;
     GeneralTipsView& generalTipsView;
     AutoMergePanelView& autoMergePanelView;
     BattlePocketMenuView& battlepocketMenuView;

@@ -9,6 +9,8 @@
 #include "core/messages/ViewMessages.h"
 #include "core/sound/SFXManager.h"
 #include "core/tips/GetSoldierTips.h"
+#include "core/messages/PlatformMessages.h"
+#include "shop/popups/DailyShopView.h"
 
 namespace fc {
 
@@ -24,6 +26,7 @@ ScreenRequests::ScreenRequests(Node& node, const ResidentViews& views, const Gam
         if (message.soliderData)
             PlaceGrantedSoldiers();
     });
+    Subscribe<DailyShopRewardMessage>([this](const auto& message) { m_views.dailyShopView.OnReward(message, this); });
     Subscribe<BingBornMessage>([this](const BingBornMessage& message) {
         if (message.soldierData)
             Run(DoCallVFX(0.5f, *message.soldierData));

@@ -21,6 +21,13 @@
 #include "home/rewards/RoleGetWindowView.h"
 #include "home/rewards/UseDoubleCoinWindow.h"
 #include "home/settings/SettingDialog.h"
+#include "shop/gold/JinBiShangDianWindow.h"
+#include "shop/popups/SoldierShopView.h"
+#include "shop/popups/ShouChongShopView.h"
+#include "shop/popups/XianGouShopView.h"
+#include "shop/popups/VIPShopView.h"
+#include "shop/popups/DailyShopView.h"
+#include "shop/popups/GhostShopView.h"
 
 namespace fc {
 
@@ -29,6 +36,7 @@ ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& vi
 {
     Keep(viewModel.WinRequest.Observe([this] { Open<WinWindow>("UI/ShengLi"); }));
     Keep(viewModel.LoseRequest.Observe([this] { Open<LoseWindow>("UI/ShiBai"); }));
+    Subscribe<ShowShopWindowMessage>([this](const auto& message) { OnShowShopWindow(message.initScrollPos); });
     Subscribe<ShowResourceWarningDialogMessage>([this](const auto& message) {
         Open<ResourceWarningDialog>("UI/ResourceWarning", [&](auto& dialog) { dialog.Init(message.coin); });
     });
@@ -45,6 +53,16 @@ ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& vi
     Subscribe<GetRoleMessage>([this](const auto& message) {
         Open<RoleGetWindowView>("UI/RoleGetWindowView",
                                 [&](auto& window) { window.SetShowData(message.roles, message.owed); });
+    });
+}
+
+void ViewRouter::OnShowShopWindow(float initScrollPos) const
+{
+    if (m_windows.FindWindow<JinBiShangDianWindow>())
+        return;
+    Open<JinBiShangDianWindow>("UI/JinBiShangDian", [&](auto& shop) {
+        shop.Show();
+        shop.InitPos(initScrollPos);
     });
 }
 
@@ -84,6 +102,12 @@ void ViewRouter::OnShowViewMessage(const ShowViewMessage& message)
             dialog.Init();
         });
     case ShowViewType::BattleRecruit: return Open<BattleRecruit>("UI/BattleRecruit");
+    case ShowViewType::SoldierShopView: return InFront(m_views.soldierShopView).Show(true);
+    case ShowViewType::ShouChongShopView: return InFront(m_views.shouChongShopView).Show(true);
+    case ShowViewType::XianGouShopView: return InFront(m_views.xianGouShopView).Show(true);
+    case ShowViewType::VIPView: return InFront(m_views.vipShopView).Show(true);
+    case ShowViewType::DailyShop: return InFront(m_views.dailyShopView).Show(true);
+    case ShowViewType::GhostHelpDialog: return InFront(m_views.ghostShopView).Show(true);
     default: return;
     }
 }

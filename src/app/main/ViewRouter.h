@@ -14,6 +14,15 @@ public:
     ViewRouter(Node& node, const ResidentViews& views, MainViewModel& viewModel);
 
 private:
+    /// Lifts a resident pop-up over the open windows, from which it may have been asked for.
+    template <class T>
+    T& InFront(T& popup) const
+    {
+        popup.Root().SetParent(m_windows.Root());
+        return popup;
+    }
+
+    void OnShowShopWindow(float initScrollPos) const;
     void OnShowViewMessage(const ShowViewMessage& message);
     void OpenMatch() const;
     void OpenPVPWarning(PVPTipsType type) const;

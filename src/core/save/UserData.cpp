@@ -1,5 +1,7 @@
 #include "core/save/UserData.h"
 
+#include "core/save/DailyAllowance.h"
+
 #include "core/data/GetVersionData.h"
 #include "core/save/OwedTicket.h"
 #include "engine/time/Clock.h"
@@ -51,12 +53,12 @@ void UserData::Init(DataVersionType type, const Clock& clock)
 void UserData::RefillDailyCounters()
 {
     adCoinCount = 3;
-    daily1Count = 2;
-    daily2Count = 2;
-    daily3Count = 1;
-    gembuytroopsLevel4Count = 2;
-    gembuytroopsEliteLevel4Count = 2;
-    gembuytroopsHeroLevel4Count = 2;
+    daily1Count = DailyAllowance::kDaily1;
+    daily2Count = DailyAllowance::kDaily2;
+    daily3Count = DailyAllowance::kDaily3;
+    gembuytroopsLevel4Count = DailyAllowance::kGemBuyTroops;
+    gembuytroopsEliteLevel4Count = DailyAllowance::kGemBuyTroops;
+    gembuytroopsHeroLevel4Count = DailyAllowance::kGemBuyTroops;
     boss1Count = 3;
     boss2Count = 3;
     boss3Count = 3;

@@ -56,13 +56,25 @@ void ScrollView::SetNormalizedPosition(float normalized)
 
 void ScrollView::CenterOn(const Widget& widget)
 {
+    Align(widget, Vec2(0.5f));
+}
+
+void ScrollView::StartAt(const Widget& widget)
+{
+    Align(widget, Vec2(0, 1));
+}
+
+// Brings together the points at the same fraction of the widget's rectangle and of this one.
+void ScrollView::Align(const Widget& widget, Vec2 fraction)
+{
+    const auto pointIn = [fraction](const Rect& rect) { return glm::mix(rect.min, rect.max, fraction); };
     Layout();
 
     // Not by way of the canvas: the window around the list may be scaled to nothing just now.
-    Vec4 point(widget.LocalRect().Center(), 0, 1);
+    Vec4 point(pointIn(widget.LocalRect()), 0, 1);
     for (const Node* node = &widget; node && node != this; node = node->Parent())
         point = node->LocalMatrix() * point;
-    const float away = (Vec2(point) - LocalRect().Center())[Axis()];
+    const float away = (Vec2(point) - pointIn(LocalRect()))[Axis()];
     SetOffset(Restrict(m_offset + (horizontal ? away : -away)));
 }
 

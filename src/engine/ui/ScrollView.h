@@ -24,6 +24,9 @@ public:
     /// Scrolls a widget of the content as near to the middle as the ends allow.
     void CenterOn(const Widget& widget);
 
+    /// Scrolls it as near to the top or left edge.
+    void StartAt(const Widget& widget);
+
     bool IsDragging() const { return m_dragging; }
     bool IsMoving() const;
 
@@ -53,6 +56,7 @@ private:
     void OnDrag(const TouchFinger& finger) override;
     void OnDragEnd() override;
 
+    void Align(const Widget& widget, Vec2 fraction);
     int Axis() const { return horizontal ? 0 : 1; }
     float Along(Vec2 canvasPoint) const;
     float Restrict(float offset) const;

@@ -5,6 +5,8 @@
 #include "core/messages/ViewMessages.h"
 #include "core/tips/GetSoldierTips.h"
 #include "core/widgets/ShakingIcon.h"
+#include "shop/badges/GhostBox.h"
+#include "shop/badges/VIPBox.h"
 
 namespace fc {
 namespace {
@@ -29,7 +31,7 @@ constexpr std::pair<std::string_view, ShowViewType> kMenuHandlers[]{
 
 } // namespace
 
-StartupView::StartupView(Node& node) : View(node)
+StartupView::StartupView(Node& node) : View(node), m_vipBox(Attach<VIPBox>("vip"))
 {
     BindMenu();
     AddFeatures();
@@ -56,6 +58,7 @@ void StartupView::BindMenu()
 
 void StartupView::AddFeatures()
 {
+    Attach<GhostBox>("zhugong");
     Attach<ShakingIcon>("offlineBox", ShowViewType::Offline);
     Attach<ShakingIcon>("shouChongBox", ShowViewType::ShouChongShopView);
     Attach<ShakingIcon>("xianGouBox", ShowViewType::XianGouShopView);
@@ -82,6 +85,7 @@ void StartupView::Show(bool show)
     SetTrialStarBattleTipText();
     ScheduleTips();
     OfferGhostHelp();
+    m_vipBox.CheckVIPState();
 }
 
 void StartupView::FixedUpdate()

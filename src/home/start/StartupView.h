@@ -8,6 +8,8 @@
 
 namespace fc {
 
+class VIPBox;
+
 /// The start screen, over the demonstration battle. It opens nothing itself: its buttons ask the main window.
 class StartupView : public View {
 public:
@@ -39,6 +41,7 @@ private:
         {{Root(), "bottom"}, {Root(), "top"}, {Root(), "left"}, {Root(), "right"}}};
     Text& m_trialStartBattleBtnTipText = Find<Text>("TipText");
     Widget& m_trialLock = Find("trialLock");
+    VIPBox& m_vipBox;
     Widget& m_shouChongBox = Find("shouChongBox");
     Widget& m_dailyButton = Find("daily");
 };

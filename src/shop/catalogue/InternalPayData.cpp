@@ -12,24 +12,23 @@ namespace {
 using Type = InternalPayType;
 
 constexpr int kXianGouLevel = 4;
+constexpr int kCoinVfxCount = 50;
+constexpr int kOtherVfxCount = 40;
 
 /// Some of a product's soldiers: of one type, or each drawn from a grade.
-struct Batch {
+struct Batch : SoldierBatch {
     Type product;
-    int count;
-    int level;
-    int grade;
     SoldierType type = SoldierType::None;
 };
 
 constexpr Batch Drawn(Type product, int count, int grade, int level)
 {
-    return {product, count, level, grade};
+    return {{count, level, grade}, product};
 }
 
 constexpr Batch Fixed(Type product, int count, SoldierType type, int level)
 {
-    return {product, count, level, GradeOf(type), type};
+    return {{count, level, GradeOf(type)}, product, type};
 }
 
 constexpr std::array kBatches{
@@ -53,6 +52,27 @@ constexpr std::array kBatches{
 
 } // namespace
 
+std::vector<SoldierBatch> GetSoldierBatches(InternalPayType type)
+{
+    if (type == Type::xianGou)
+        return {{1, kXianGouLevel, kHeroGrade}};
+
+    std::vector<SoldierBatch> batches;
+    for (const Batch& batch : kBatches) {
+        if (batch.product == type)
+            batches.push_back(batch);
+    }
+    return batches;
+}
+
+int CountSoldiers(InternalPayType type)
+{
+    int count = 0;
+    for (const SoldierBatch& batch : GetSoldierBatches(type))
+        count += batch.count;
+    return count;
+}
+
 std::optional<SoldierDatas> GetInternalPaySoliderList(InternalPayType type, IUserDataService& userDataService,
                                                       const Clock& clock)
 {
@@ -70,6 +90,14 @@ std::optional<SoldierDatas> GetInternalPaySoliderList(InternalPayType type, IUse
     if (soldiers.empty())
         return std::nullopt;
     return soldiers;
+}
+
+ResAddMessage Delivery(Sender sender, InternalPayType type, int coin, int gem, IUserDataService& userDataService,
+                       const Clock& clock)
+{
+    ResAddMessage goods{{sender}, coin, gem, coin > 0 ? kCoinVfxCount : kOtherVfxCount};
+    goods.soliderData = GetInternalPaySoliderList(type, userDataService, clock);
+    return goods;
 }
 
 SoldierData GetXianGouSoldier(const IUserDataService& userDataService, const Clock& clock)

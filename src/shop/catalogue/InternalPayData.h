@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/RewardMessages.h"
 #include "core/types/ShopTypes.h"
 #include "core/types/SoldierData.h"
 
@@ -13,6 +14,13 @@ class IUserDataService;
 struct InternalPayCommon {
     int coin = 0;
     int gem = 0;
+};
+
+/// Soldiers of one grade and level in a product.
+struct SoldierBatch {
+    int count = 0;
+    int level = 0;
+    int grade = 0;
 };
 
 /// What each product delivers.
@@ -58,9 +66,20 @@ constexpr InternalPayCommon autoMergeCofig{100, 600};
 /// The room that one unlock adds, and its gem price.
 constexpr InternalPayCommon barracksUnlockCofig{50, 100};
 
+/// The level of the hero whom ghost help brings to every battle.
+constexpr int kGhostLevel = 5;
+
+/// What can be told of a product's soldiers before they are drawn.
+std::vector<SoldierBatch> GetSoldierBatches(InternalPayType type);
+int CountSoldiers(InternalPayType type);
+
 /// The product's soldiers as new cards, drawn afresh on each call; nothing for a product without any.
 std::optional<SoldierDatas> GetInternalPaySoliderList(InternalPayType type, IUserDataService& userDataService,
                                                       const Clock& clock);
+
+/// The grant of a product that has been paid for: these coins and gems, and its soldiers.
+ResAddMessage Delivery(Sender sender, InternalPayType type, int coin, int gem, IUserDataService& userDataService,
+                       const Clock& clock);
 
 /// The hero of the limited offer, who changes every 24 hours from the first start.
 SoldierData GetXianGouSoldier(const IUserDataService& userDataService, const Clock& clock);

@@ -14,9 +14,6 @@ namespace {
 
 using Type = InternalPayType;
 
-constexpr int kCoinVfxCount = 50;
-constexpr int kOtherVfxCount = 40;
-
 std::string ProductOf(const std::string& orderText)
 {
     return orderText.substr(0, orderText.find('|'));
@@ -77,11 +74,7 @@ void PurchaseFlow::OnRealPay(const InternalPayValue& payValue)
     if (payValue.type == Type::None)
         return;
 
-    ResAddMessage goods{
-        {this}, payValue.gold, payValue.gem, payValue.gold > 0 ? kCoinVfxCount : kOtherVfxCount};
-    goods.soliderData =
-        InternalPayData::GetInternalPaySoliderList(payValue.type, m_userDataService, GetClock());
-    MessageHub::Publish(goods);
+    MessageHub::Publish(InternalPayData::Delivery(this, payValue.type, payValue.gold, payValue.gem, m_userDataService, GetClock()));
     m_userDataService.SetDollar(m_userDataService.GetDollar() + payValue.money);
     GrantEntitlement(payValue.type);
     m_userDataService.Save(true);
