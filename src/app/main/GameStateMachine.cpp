@@ -26,7 +26,6 @@
 namespace fc {
 namespace {
 
-
 std::string LevelKey(int level)
 {
     return Format("Level:{0:D}", level);
@@ -268,8 +267,8 @@ void GameStateMachine::DoGhostHelp()
     if (slot < 0)
         return MessageErrorFull::instance->NewTips();
 
-    const auto ghost =
-        MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random), InternalPayData::kGhostLevel, slot);
+    const auto ghost = MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random),
+                                       InternalPayData::kGhostLevel, slot);
     m_levelService.AddSoldierInLevel(ghost, true, 0.5f, false);
     MessageHub::Publish(BingBornMessage{{this}, ghost});
 }

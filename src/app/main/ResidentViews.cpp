@@ -15,12 +15,12 @@
 #include "home/start/StartupView.h"
 #include "home/wheel/SpinRewardView.h"
 #include "home/wheel/SpinWindow.h"
-#include "shop/popups/SoldierShopView.h"
-#include "shop/popups/ShouChongShopView.h"
-#include "shop/popups/XianGouShopView.h"
-#include "shop/popups/VIPShopView.h"
 #include "shop/popups/DailyShopView.h"
 #include "shop/popups/GhostShopView.h"
+#include "shop/popups/ShouChongShopView.h"
+#include "shop/popups/SoldierShopView.h"
+#include "shop/popups/VIPShopView.h"
+#include "shop/popups/XianGouShopView.h"
 
 namespace fc {
 namespace {

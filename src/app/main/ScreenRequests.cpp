@@ -5,11 +5,11 @@
 #include "battle/vfx/VFXObjectPool.h"
 #include "battle_ui/deployment/BattleInfoView.h"
 #include "core/messages/BoardMessages.h"
+#include "core/messages/PlatformMessages.h"
 #include "core/messages/RewardMessages.h"
 #include "core/messages/ViewMessages.h"
 #include "core/sound/SFXManager.h"
 #include "core/tips/GetSoldierTips.h"
-#include "core/messages/PlatformMessages.h"
 #include "shop/popups/DailyShopView.h"
 
 namespace fc {
@@ -26,7 +26,8 @@ ScreenRequests::ScreenRequests(Node& node, const ResidentViews& views, const Gam
         if (message.soliderData)
             PlaceGrantedSoldiers();
     });
-    Subscribe<DailyShopRewardMessage>([this](const auto& message) { m_views.dailyShopView.OnReward(message, this); });
+    Subscribe<DailyShopRewardMessage>(
+        [this](const auto& message) { m_views.dailyShopView.OnReward(message, this); });
     Subscribe<BingBornMessage>([this](const BingBornMessage& message) {
         if (message.soldierData)
             Run(DoCallVFX(0.5f, *message.soldierData));

@@ -22,12 +22,12 @@
 #include "home/rewards/UseDoubleCoinWindow.h"
 #include "home/settings/SettingDialog.h"
 #include "shop/gold/JinBiShangDianWindow.h"
-#include "shop/popups/SoldierShopView.h"
-#include "shop/popups/ShouChongShopView.h"
-#include "shop/popups/XianGouShopView.h"
-#include "shop/popups/VIPShopView.h"
 #include "shop/popups/DailyShopView.h"
 #include "shop/popups/GhostShopView.h"
+#include "shop/popups/ShouChongShopView.h"
+#include "shop/popups/SoldierShopView.h"
+#include "shop/popups/VIPShopView.h"
+#include "shop/popups/XianGouShopView.h"
 
 namespace fc {
 
@@ -36,7 +36,8 @@ ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& vi
 {
     Keep(viewModel.WinRequest.Observe([this] { Open<WinWindow>("UI/ShengLi"); }));
     Keep(viewModel.LoseRequest.Observe([this] { Open<LoseWindow>("UI/ShiBai"); }));
-    Subscribe<ShowShopWindowMessage>([this](const auto& message) { OnShowShopWindow(message.initScrollPos); });
+    Subscribe<ShowShopWindowMessage>(
+        [this](const auto& message) { OnShowShopWindow(message.initScrollPos); });
     Subscribe<ShowResourceWarningDialogMessage>([this](const auto& message) {
         Open<ResourceWarningDialog>("UI/ResourceWarning", [&](auto& dialog) { dialog.Init(message.coin); });
     });

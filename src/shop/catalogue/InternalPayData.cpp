@@ -92,8 +92,8 @@ std::optional<SoldierDatas> GetInternalPaySoliderList(InternalPayType type, IUse
     return soldiers;
 }
 
-ResAddMessage Delivery(Sender sender, InternalPayType type, int coin, int gem, IUserDataService& userDataService,
-                       const Clock& clock)
+ResAddMessage Delivery(Sender sender, InternalPayType type, int coin, int gem,
+                       IUserDataService& userDataService, const Clock& clock)
 {
     ResAddMessage goods{{sender}, coin, gem, coin > 0 ? kCoinVfxCount : kOtherVfxCount};
     goods.soliderData = GetInternalPaySoliderList(type, userDataService, clock);

@@ -78,8 +78,8 @@ std::optional<SoldierDatas> GetInternalPaySoliderList(InternalPayType type, IUse
                                                       const Clock& clock);
 
 /// The grant of a product that has been paid for: these coins and gems, and its soldiers.
-ResAddMessage Delivery(Sender sender, InternalPayType type, int coin, int gem, IUserDataService& userDataService,
-                       const Clock& clock);
+ResAddMessage Delivery(Sender sender, InternalPayType type, int coin, int gem,
+                       IUserDataService& userDataService, const Clock& clock);
 
 /// The hero of the limited offer, who changes every 24 hours from the first start.
 SoldierData GetXianGouSoldier(const IUserDataService& userDataService, const Clock& clock);

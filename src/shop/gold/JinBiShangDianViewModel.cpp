@@ -1,7 +1,7 @@
 #include "shop/gold/JinBiShangDianViewModel.h"
 
 #include "core/messages/PlatformMessages.h"
-#include "core/messages/ViewMessages.h"
+#include "core/services/Payment.h"
 #include "core/sound/SFXManager.h"
 #include "shop/catalogue/InternalPayData.h"
 
@@ -27,7 +27,8 @@ struct DailyLimit {
 };
 
 constexpr std::array kLimits{
-    DailyLimit{Type::gembuytroopsLevel4, &Save::GetGembuytroopsLevel4Count, &Save::SetGembuytroopsLevel4Count},
+    DailyLimit{Type::gembuytroopsLevel4, &Save::GetGembuytroopsLevel4Count,
+               &Save::SetGembuytroopsLevel4Count},
     DailyLimit{Type::gembuytroopsEliteLevel4, &Save::GetGembuytroopsEliteLevel4Count,
                &Save::SetGembuytroopsEliteLevel4Count},
     DailyLimit{Type::gembuytroopsHeroLevel4, &Save::GetGembuytroopsHeroLevel4Count,
@@ -44,9 +45,10 @@ const DailyLimit* LimitOf(Type offer)
 
 JinBiShangDianViewModel::JinBiShangDianViewModel(IUserDataService& userDataService,
                                                  ILevelService& levelService,
-                                                 IThirdPartSDKService& thirdPartSDKService, const Clock& clock)
-    : userData(userDataService.GetUserData()), m_userDataService(userDataService), m_levelService(levelService),
-      m_thirdPartSDKService(thirdPartSDKService), m_clock(clock)
+                                                 IThirdPartSDKService& thirdPartSDKService,
+                                                 const Clock& clock)
+    : userData(userDataService.GetUserData()), m_userDataService(userDataService),
+      m_levelService(levelService), m_thirdPartSDKService(thirdPartSDKService), m_clock(clock)
 {
 }
 
@@ -65,13 +67,9 @@ void JinBiShangDianViewModel::OnGemBuyClick(InternalPayType payType)
         return;
 
     const InternalPayValue offer = m_thirdPartSDKService.GetInternalPayValue(payType);
-    if (userData.gem.Get() < offer.gem) {
-        if (m_thirdPartSDKService.HaveInternalPay())
-            MessageHub::Publish(ShowResourceWarningDialogMessage{{this}, true, false});
+    if (!PayGems(m_userDataService, m_thirdPartSDKService, offer.gem))
         return;
-    }
 
-    MessageHub::Publish(ModifierUserResMSG{{this}, 0, offer.gem, true});
     ConsumptionLimitCount(payType);
     SFXManager::Play(SFXManager::InternalPayClip);
     MessageHub::Publish(InternalPayData::Delivery(this, payType, offer.gold, 0, m_userDataService, m_clock));

@@ -128,7 +128,9 @@ void JinBiShangDianWindow::CheckState()
 // A position stands for its section, whose true place depends on the screen and on which offers are left.
 void JinBiShangDianWindow::ScrollTo(float position) const
 {
-    const auto distance = [position](const Section& section) { return std::abs(section.position - position); };
+    const auto distance = [position](const Section& section) {
+        return std::abs(section.position - position);
+    };
     Find<ScrollView>("list").StartAt(Find(std::ranges::min(kSections, {}, distance).name));
 }
 
@@ -146,7 +148,8 @@ void JinBiShangDianWindow::OnBuyShouChong()
 // The other two packs hold only heroes, who take no room.
 void JinBiShangDianWindow::OnBuyTroops1() const
 {
-    if (!m_levelService.IsNeedSoldierBarracksUpperLimitTips(InternalPayData::CountSoldiers(Type::troops1), true))
+    if (!m_levelService.IsNeedSoldierBarracksUpperLimitTips(InternalPayData::CountSoldiers(Type::troops1),
+                                                            true))
         Buy(Type::troops1);
 }
 

@@ -35,11 +35,10 @@ void HeroOfTheDay::Hide()
     SetEnabled(false);
 }
 
-// A window over this one may have borrowed the preview, and a purchase brings whoever's day it is by then.
+// A purchase brings the hero of that moment, who must be the one on show.
 void HeroOfTheDay::FixedUpdate()
 {
-    if (!ShowUIHero::instance->uiHeroCamera.IsActive() ||
-        InternalPayData::GetXianGouSoldier(m_userDataService, GetClock()).type != m_heroType)
+    if (InternalPayData::GetXianGouSoldier(m_userDataService, GetClock()).type != m_heroType)
         Show();
 }
 

@@ -32,7 +32,8 @@ std::string ProductLabel::Describe(Fact fact) const
     case Fact::Coins: return Format("{0:D}", m_product.gold);
     case Fact::Gems: return Format("{0:D}", m_product.gem);
     case Fact::Soldiers: return ListSoldiers();
-    case Fact::Level: return Localize("shop.level", InternalPayData::GetSoldierBatches(m_product.type)[0].level);
+    case Fact::Level:
+        return Localize("shop.level", InternalPayData::GetSoldierBatches(m_product.type)[0].level);
     case Fact::Bonus: return Format("+{0:D}%", BonusPercent());
     }
     return {};

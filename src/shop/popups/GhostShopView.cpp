@@ -4,7 +4,8 @@
 
 namespace fc {
 
-GhostShopView::GhostShopView(Node& node) : ShopPopup(node), m_hero(Attach<HeroOfTheDay>("hero", InternalPayData::kGhostLevel))
+GhostShopView::GhostShopView(Node& node)
+    : ShopPopup(node), m_hero(Attach<HeroOfTheDay>("hero", InternalPayData::kGhostLevel))
 {
     Sell("OnBuyForever", InternalPayType::ghostHelp);
     Sell("OnBuyMonth", InternalPayType::ghostHelpMonth);

@@ -74,7 +74,8 @@ void PurchaseFlow::OnRealPay(const InternalPayValue& payValue)
     if (payValue.type == Type::None)
         return;
 
-    MessageHub::Publish(InternalPayData::Delivery(this, payValue.type, payValue.gold, payValue.gem, m_userDataService, GetClock()));
+    MessageHub::Publish(InternalPayData::Delivery(this, payValue.type, payValue.gold, payValue.gem,
+                                                  m_userDataService, GetClock()));
     m_userDataService.SetDollar(m_userDataService.GetDollar() + payValue.money);
     GrantEntitlement(payValue.type);
     m_userDataService.Save(true);
