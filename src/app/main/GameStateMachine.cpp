@@ -70,6 +70,7 @@ void GameStateMachine::GotoState(const GotoGameStateMessage& message)
     LeaveState(message.gameState);
     EnterState(message);
     m_gameState = message.gameState;
+    Log::Info("State: {}", NameOf(m_gameState));
 }
 
 void GameStateMachine::LeaveState(GameState next)
