@@ -70,7 +70,7 @@ void ViewRouter::OnShowShopWindow(float initScrollPos) const
 void ViewRouter::OnShowViewMessage(const ShowViewMessage& message)
 {
     const auto showChest = [&](LevelBoxType type, int soldierLevel) {
-        m_views.levelBoxOpenView.Show(true, type, soldierLevel, message.owed);
+        InFront(m_views.levelBoxOpenView).Show(true, type, soldierLevel, message.owed);
     };
 
     switch (message.type) {
