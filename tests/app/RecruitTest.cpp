@@ -201,9 +201,8 @@ TEST_F(RecruitTest, TheDrawsFollowTheirOdds)
         const SoldierDataPtr prize = model.ConsumeDiamond(true);
         gradesAndLevels.emplace(GradeOf(prize->type), prize->level);
     }
-    EXPECT_THAT(gradesAndLevels,
-                ElementsAre(Pair(kEliteGrade, 2), Pair(kEliteGrade, 3), Pair(kEliteGrade, 4), Pair(kHeroGrade, 1),
-                            Pair(kHeroGrade, 2), Pair(kHeroGrade, 3)));
+    EXPECT_THAT(gradesAndLevels, ElementsAre(Pair(kEliteGrade, 2), Pair(kEliteGrade, 3), Pair(kEliteGrade, 4),
+                                             Pair(kHeroGrade, 1), Pair(kHeroGrade, 2), Pair(kHeroGrade, 3)));
 }
 
 } // namespace

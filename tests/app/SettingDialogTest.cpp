@@ -19,7 +19,8 @@ protected:
     {
         std::vector<std::string> texts;
         for (Widget* widget : player->GetEngine().canvas.ActiveWidgets()) {
-            if (auto* text = dynamic_cast<Text*>(widget); text && std::ranges::count(text->GetText(), ':') < 2)
+            if (auto* text = dynamic_cast<Text*>(widget);
+                text && std::ranges::count(text->GetText(), ':') < 2)
                 texts.push_back(text->GetText());
         }
         return texts;

@@ -56,7 +56,8 @@ TEST_F(SoldierDetailTest, TheArrowsLeafThroughTheLevelsOfASoldierWithoutSkills)
 TEST_F(SoldierDetailTest, EachUltimateIsExplainedWithItsOwnNumbersInTheirPlaces)
 {
     const std::pair<SoldierType, std::string> wordings[]{
-        {JingYingHuoFaShi, "Deals {0} damage to enemies in a wide area and burns them for {2} seconds, at {1} "},
+        {JingYingHuoFaShi,
+         "Deals {0} damage to enemies in a wide area and burns them for {2} seconds, at {1} "},
         {JingYingSheShou, "for {0} damage, and lowers the survivors' attack by {1}% for {2} seconds"},
         {JingYingDianFaShi, "deals {0} damage to the enemies in its path and stuns them for {2} seconds"},
         {AiRenZhanShi, "invincible for {2} seconds"},

@@ -22,7 +22,7 @@ constexpr float kSwingSeconds = 0.5f;
 BattleRecruit::BattleRecruit(Node& node) : Window(node)
 {
     OnUse("buttonGold", [this] { m_recruitModel.OnGoldClick(Tier()); });
-    OnUse("Btn_Close", [this] { Dismiss(); });
+    OnUse("Btn_Close", [this] { OnBackClick(); });
     OnUse("Btn_Lucky", [this] { OnLuckyClick(); });
     OnUse("Hero", [this] { OnMarginBackLastInterface(true); });
     Handle("OnTreasureBoxClick", [this] { OnTreasureBoxClick(); });
@@ -72,18 +72,21 @@ void BattleRecruit::ShowTier()
     if (IsDismissed())
         return;
 
-    const RecruitTier& tier = kRecruitTiers[Tier()];
-    const bool unlocked = m_recruitModel.IsUnlocked(Tier());
     m_recruitModel.RefreshChoubingCion(Tier());
-    m_buttonGold.SetEnabled(unlocked);
-    Find("coinIcon").SetActive(unlocked);
-    m_goldText.SetText(unlocked ? std::to_string(m_recruitModel.GetPrice(Tier()))
-                                : Localize("recruit.locked", tier.unlockLevel));
+    ShowGoldText(m_recruitModel.IsUnlocked(Tier()));
 
-    const int commonPercent = tier.commonTenths * 10;
+    const int commonPercent = kRecruitTiers[Tier()].commonTenths * 10;
     Find<Text>("ProbabilityText").SetText(Localize("recruit.odds", commonPercent, 100 - commonPercent));
     Find("pageMark").SetParent(*Find("pages").Children().at(Tier()));
     ShowLuck();
+}
+
+void BattleRecruit::ShowGoldText(bool unlocked)
+{
+    m_buttonGold.SetEnabled(unlocked);
+    Find("coinIcon").SetActive(unlocked);
+    m_goldText.SetText(unlocked ? std::to_string(m_recruitModel.GetPrice(Tier()))
+                                : Localize("recruit.locked", kRecruitTiers[Tier()].unlockLevel));
 }
 
 void BattleRecruit::ShowLuck()
@@ -158,7 +161,7 @@ void BattleRecruit::OnLuckyClick()
 
 void BattleRecruit::OnTreasureBoxClick()
 {
-    Dismiss();
+    OnBackClick();
     MessageHub::Publish(ShowViewMessage{{this}, ShowViewType::BattleRecruit});
 }
 

@@ -23,6 +23,7 @@ private:
     int Tier() const { return m_sliderScale.GetContentChildIndex(); }
     void BindTierCard(int tier);
     void ShowTier();
+    void ShowGoldText(bool unlocked);
     void ShowLuck();
     void SetLuckyBoxAnim();
 
@@ -31,6 +32,7 @@ private:
 
     /// Switches between the showcase and, with `isBack`, the tiers.
     void OnMarginBackLastInterface(bool isBack);
+    void OnBackClick() { Dismiss(); }
     void OnLuckyClick();
     void OnTreasureBoxClick();
 

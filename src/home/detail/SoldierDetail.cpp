@@ -59,7 +59,7 @@ void SoldierDetail::FlushData()
     SetText("skillTwoName", Localize(lore->role.skillName2));
     Find<Image>("skillOneImage").SetSprite(hero->HeroOneImage);
     Find<Image>("skillTwoImage").SetSprite(hero->HeroTwoImage);
-    ShowElement(*hero, *lore);
+    SetColorAndSkillExplanation(*hero, *lore);
     SetExplaination(*lore, *prop);
 }
 
@@ -88,7 +88,7 @@ void SoldierDetail::ShowStatistics(const SoldierProp& prop)
     Find<Text>("count").SetNumber(prop.num);
 }
 
-void SoldierDetail::ShowElement(const SoldierHeroSkill& hero, const ElementLore& lore)
+void SoldierDetail::SetColorAndSkillExplanation(const SoldierHeroSkill& hero, const ElementLore& lore)
 {
     const ElementLore& strong = *ElementLore::Named(lore.strongAgainst);
     const ElementLore& weak = *ElementLore::Named(lore.weakAgainst);

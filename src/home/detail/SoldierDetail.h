@@ -24,7 +24,7 @@ private:
     void FlushData();
     void ShowFigure(const SoldierProp& prop);
     void ShowStatistics(const SoldierProp& prop);
-    void ShowElement(const SoldierHeroSkill& hero, const ElementLore& lore);
+    void SetColorAndSkillExplanation(const SoldierHeroSkill& hero, const ElementLore& lore);
     void SetExplaination(const ElementLore& lore, const SoldierProp& prop);
 
     void StepLevel(int step);
