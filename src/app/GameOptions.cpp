@@ -6,6 +6,15 @@
 
 namespace fc {
 
+std::filesystem::path DefaultDataDir()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "fennowcrag";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/fennowcrag";
+    throw Error("neither XDG_DATA_HOME nor HOME is set; say where to save with --data-dir");
+}
+
 IVec2 ParseWindowSize(const std::string& text)
 {
     constexpr int kSmallest = 64;

@@ -12,10 +12,14 @@ struct GameOptions {
     std::string scene = kMainScene;
     bool debug = false;
 
-    /// Unix seconds at which a calendar of the game's own starts, in place of the device's.
+    /// Unix seconds at which a calendar of the game's own starts, in place of the device's. Time is then
+    /// virtual, and a frame waits for the online answers that are due.
     std::optional<std::int64_t> now;
     std::shared_ptr<IKeyring> keyring;
 };
+
+/// Where the save lives unless the command line says otherwise.
+std::filesystem::path DefaultDataDir();
 
 /// Reads "540x960".
 IVec2 ParseWindowSize(const std::string& text);

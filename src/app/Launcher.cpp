@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include "app/main/MainWindow.h"
+#include "app/online/OnlineSetup.h"
 #include "battle/level/LevelService.h"
 #include "core/data/GameDataService.h"
 #include "core/messages/PlatformMessages.h"
@@ -40,6 +41,7 @@ Launcher::Launcher(Node& node, const GameOptions& options) : Component(node)
     savePorts.webClockTime = [] { return HTTPTime::Instance().UtcNow(); };
     savePorts.webClockSucceeded = [] { return HTTPTime::Instance().isSucceed; };
     savePorts.refreshWebClock = [this] { HTTPTime::Instance().Init_HttpTime(*this); };
+    SetUpOnline(node, options, savePorts, m_thirdPartSDKService->ports);
 
     engine.scheduler.Reserve(kTweenCapacity + kSequenceCapacity);
     HTTPTime::Instance().Init_HttpTime(*this);

@@ -17,6 +17,10 @@
 #include "home/challenges/PVPWarningDialog.h"
 #include "home/chests/LevelBoxOpenView.h"
 #include "home/detail/SoldierDetail.h"
+#include "home/rank/JinJiWindow.h"
+#include "home/rank/RankWindow.h"
+#include "platform/online/LoginDialog.h"
+#include "platform/online/MatchWindow.h"
 #include "home/resources/ResourceWarningDialog.h"
 #include "home/rewards/RoleGetWindowView.h"
 #include "home/rewards/UseDoubleCoinWindow.h"
@@ -109,6 +113,10 @@ void ViewRouter::OnShowViewMessage(const ShowViewMessage& message)
     case ShowViewType::VIPView: return InFront(m_views.vipShopView).Show(true);
     case ShowViewType::DailyShop: return InFront(m_views.dailyShopView).Show(true);
     case ShowViewType::GhostHelpDialog: return InFront(m_views.ghostShopView).Show(true);
+    case ShowViewType::RankView: return OpenLeaderboard();
+    case ShowViewType::LoginTips: return OpenLogin();
+    case ShowViewType::JingJi:
+        return Open<JinJiWindow>("UI/JinJi", [&](auto& window) { window.Init(message.intValue_1, message.owed); });
     default: return;
     }
 }
@@ -117,11 +125,29 @@ void ViewRouter::OpenMatch() const
 {
     if (m_userDataService.GetLevel() < kArenaLevel)
         return OpenPVPWarning(PVPTipsType::PVP);
+    if (!OnlineClient::instance->IsAuthenticated())
+        return OpenLogin();
+    Open<MatchWindow>("UI/Match");
 }
 
 void ViewRouter::OpenPVPWarning(PVPTipsType type) const
 {
     Open<PVPWarningDialog>("UI/PVPWarning", [type](PVPWarningDialog& dialog) { dialog.Init(type); });
+}
+
+void ViewRouter::OpenLeaderboard() const
+{
+    if (!OnlineClient::instance->IsAuthenticated())
+        return OpenLogin();
+    Open<RankWindow>("UI/Rank", [](RankWindow& window) {
+        window.Show();
+        window.InitPos(1);
+    });
+}
+
+void ViewRouter::OpenLogin() const
+{
+    Open<LoginDialog>("UI/Login");
 }
 
 } // namespace fc

@@ -26,6 +26,8 @@ private:
     void OnShowViewMessage(const ShowViewMessage& message);
     void OpenMatch() const;
     void OpenPVPWarning(PVPTipsType type) const;
+    void OpenLeaderboard() const;
+    void OpenLogin() const;
 };
 
 } // namespace fc

@@ -1,6 +1,5 @@
 #include "app/Game.h"
 #include "core/shell/BuildVersion.h"
-#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/host/DesktopWindow.h"
 
@@ -10,19 +9,10 @@
 
 namespace {
 
-std::filesystem::path DefaultDataDir()
-{
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::filesystem::path(data) / "fennowcrag";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/fennowcrag";
-    throw fc::Error("neither XDG_DATA_HOME nor HOME is set; say where to save with --data-dir");
-}
-
 void Play(fc::GameOptions options, const std::string& size)
 {
     if (options.engine.dataDir.empty())
-        options.engine.dataDir = DefaultDataDir();
+        options.engine.dataDir = fc::DefaultDataDir();
     options.engine.seed = fc::Random::FreshSeed();
     options.engine.openSoundDevice = true;
     options.keyring = fc::MakeDesktopKeyring("Fennowcrag");

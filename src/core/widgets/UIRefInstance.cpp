@@ -1,20 +1,15 @@
 #include "core/widgets/UIRefInstance.h"
 
+#include "core/types/RankTiers.h"
 #include "engine/Engine.h"
 
 #include <algorithm>
 
 namespace fc {
-namespace {
-
-constexpr int kScorePerTier = 200;
-constexpr int kTopTier = 20;
-
-} // namespace
 
 const Sprite& UIRefInstance::GetRankIcon(int score) const
 {
-    return GetEngine().sprites.Get(Format("ranks/tier{0}", std::clamp(score / kScorePerTier, 0, kTopTier)));
+    return GetEngine().sprites.Get(Format("ranks/tier{0}", RankTierOf(score)));
 }
 
 const Sprite* UIRefInstance::GetCountryTex(std::string_view country) const

@@ -32,6 +32,8 @@ void ResEffect::OnResAddMessage(const ResAddMessage& message)
         Run(OnCoinAnimation(launch, message.coin, message.hackCoin));
     if (message.gem > 0)
         Run(OnGemAnimation(launch, message.gem));
+    if (message.rankScore != 0)
+        Run(m_rank.DoRankEffect(message.rankScore, &m_start, m_moveTime));
     if (!message.soliderData)
         return;
 

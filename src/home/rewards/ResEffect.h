@@ -4,6 +4,7 @@
 #include "core/services/ILevelService.h"
 #include "core/services/IUserDataService.h"
 #include "core/widgets/RewardFlight.h"
+#include "home/rank/RankEffect.h"
 
 namespace fc {
 
@@ -41,6 +42,7 @@ private:
     const float m_moveTime = Authored<float>("moveTime");
     const Counter m_coins = MakeCounter("coinRes", "coinNumText", m_userData.coin);
     const Counter m_gems = MakeCounter("gemRes", "gemNumText", m_userData.gem);
+    RankEffect& m_rank = Attach<RankEffect>("rankRes");
     RewardFlight& m_soldiers = Attach<RewardFlight>("soldierRes", Find("soldierNumText"));
 };
 

@@ -1,0 +1,106 @@
+#include "platform/online/WarNet.h"
+
+#include "engine/base/Log.h"
+#include "platform/online/CloudCopy.h"
+
+namespace fc {
+
+int ClampRankScore(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxRankScore));
+}
+
+WarNet::WarNet(Node& node)
+    : Component(node), SceneSingleton(this),
+      m_connected(m_onlineManager.connected.Connect([this] { OnConnected(); }))
+{
+}
+
+void WarNet::Start()
+{
+    if (m_thirdPartSDKService.HaveLogin())
+        m_onlineManager.Connect();
+}
+
+void WarNet::OnConnected()
+{
+    m_connected.Dispose();
+    AutoLogin();
+}
+
+void WarNet::AutoLogin()
+{
+    const UserData& userData = m_userDataService.GetUserData();
+    if (userData.userName.Get().empty())
+        return;
+
+    m_onlineManager.Authenticate(*this, userData.userName, userData.password, [this](const std::string& error) {
+        if (!error.empty())
+            return Log::Info("Login failed: {}", error);
+
+        m_onlineManager.LoadOwnScore(*this, rankID, [this](const std::optional<OnlineScore>& score) {
+            if (score)
+                TakeRankScore(*score);
+        });
+        LoadNetData();
+        Log::Info("Login success: ID {}", m_onlineManager.LocalUser()->id);
+    });
+}
+
+void WarNet::AuthenticateByPlatform(const std::string& platformKey, const std::string& userID,
+                                    std::function<void(const OnlineLogin&)> onDone)
+{
+    m_onlineManager.AuthenticateByPlatform(*this, platformKey, userID, [this, onDone](const std::string& error) {
+        if (!error.empty())
+            return onDone({.success = false, .error = error});
+
+        // The cloud copy does not carry the score, and a new device must not show none until its next start.
+        m_onlineManager.LoadOwnScore(*this, rankID, [this](const std::optional<OnlineScore>& score) {
+            if (!score || !score->reported)
+                return;
+            TakeRankScore(*score);
+            m_userDataService.Save(false);
+        });
+        const OnlineUser& user = *m_onlineManager.LocalUser();
+        onDone({.success = true, .id = std::to_string(user.id), .userName = user.userName, .password = user.password});
+    });
+}
+
+void WarNet::TakeRankScore(const OnlineScore& score)
+{
+    m_userDataService.GetUserData().rankScore = ClampRankScore(score.value);
+}
+
+void WarNet::SaveNetData(UserData& userData)
+{
+    OnlineUser* user = m_onlineManager.LocalUser();
+    if (!userData.bindAccount || !m_thirdPartSDKService.HaveLogin() || !m_onlineManager.IsInitialised() || !user)
+        return;
+
+    userData.country = m_userDataService.ToCountryNameCode();
+    for (auto& [key, value] : CloudCopy::Write(userData, user->userName))
+        user->customData[key] = std::move(value);
+    m_onlineManager.UpdateUser(*this, {.refresh = true, .replace = false}, [](const std::string& error) {
+        if (error.empty())
+            Log::Info("Save success");
+        else
+            Log::Warn("Save failed: {}", error);
+    });
+}
+
+void WarNet::LoadNetData()
+{
+    UserData& userData = m_userDataService.GetUserData();
+    const OnlineUser* user = m_onlineManager.LocalUser();
+    if (!user || !CloudCopy::ReadIfItWins(*user, userData))
+        return;
+
+    if (const auto country = user->customData.find("country"); country != user->customData.end()) {
+        const std::string deviceCountry = m_userDataService.ToCountryNameCode();
+        if (country->second.empty() || country->second != deviceCountry)
+            userData.country = deviceCountry;
+    }
+    m_userDataService.AdoptLoadedValues();
+}
+
+} // namespace fc

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/services/IThirdPartSDKService.h"
+#include "core/services/IUserDataService.h"
+#include "platform/online/OnlineClient.h"
+#include "platform/service/AccountPorts.h"
+
+namespace fc {
+
+/// The player's online account: logs in with the save's credentials, and keeps the save's cloud copy. It
+/// stands on the same node as the `OnlineClient`.
+class WarNet : public Component, public SceneSingleton<WarNet> {
+public:
+    static constexpr const char* kDefaultRankID = "1";
+
+    explicit WarNet(Node& node);
+
+    /// Uploads the cloud copy of a bound save. A failure is logged; the next push brings everything again.
+    void SaveNetData(UserData& userData);
+
+    /// Takes the local online user's cloud copy into the save, if it wins. Requests no save.
+    void LoadNetData();
+
+    /// Logs in with an outside account, which the first time makes the online one.
+    void AuthenticateByPlatform(const std::string& platformKey, const std::string& userID,
+                                std::function<void(const OnlineLogin&)> onDone);
+
+    /// The leaderboard of the rank score.
+    std::string rankID = kDefaultRankID;
+
+private:
+    void Start() override;
+    void OnConnected();
+    void AutoLogin();
+    void TakeRankScore(const OnlineScore& score);
+
+    OnlineClient& m_onlineManager = *GetNode().Get<OnlineClient>();
+    IUserDataService& m_userDataService = Service<IUserDataService>();
+    IThirdPartSDKService& m_thirdPartSDKService = Service<IThirdPartSDKService>();
+    Subscription m_connected;
+};
+
+/// A leaderboard's value within the range of the rank score.
+int ClampRankScore(std::int64_t value);
+
+} // namespace fc
