@@ -3,6 +3,7 @@
 #include "backend/Backend.h"
 #include "backend/http/HttpServer.h"
 #include "backend/players/Leaderboard.h"
+#include "backend/players/Profiles.h"
 #include "core/save/UserData.h"
 #include "engine/base/Random.h"
 #include "engine/time/Clock.h"

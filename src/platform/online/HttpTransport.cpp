@@ -21,6 +21,7 @@ void HttpTransport::Begin(const OnlineRequest& request)
     if (!request.token.empty())
         headers.emplace_back("Authorization", "Bearer " + request.token);
     m_call = m_http.Send({m_url + request.Path(), request.body, std::move(headers), kTimeoutSeconds});
+    m_http.Poll();
 }
 
 std::optional<HttpResponse> HttpTransport::Finish(std::chrono::milliseconds patience)
