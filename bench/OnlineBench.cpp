@@ -82,7 +82,8 @@ Tally Play(int port, int index, const std::string& token, Stopwatch::time_point 
               OnlineWire::ReportScore(kBoard, score), OnlineWire::Scores({kBoard, 1, 50})}) {
             const Stopwatch::time_point start = Stopwatch::now();
             const httplib::Result result = http.Post(request.Path(), request.body, "application/json");
-            tally.milliseconds.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+            tally.milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
             tally.errors += !result || result->status != static_cast<int>(HttpStatus::Ok);
         }
     }
@@ -98,7 +99,8 @@ void LoadServer(const std::filesystem::path& file)
     const Stopwatch::time_point start = Stopwatch::now();
     std::vector<std::future<Tally>> clients;
     for (int i = 0; i < kClients; ++i)
-        clients.push_back(std::async(std::launch::async, Play, server.Port(), i, tokens[i], start + kDuration));
+        clients.push_back(
+            std::async(std::launch::async, Play, server.Port(), i, tokens[i], start + kDuration));
 
     Samples milliseconds;
     double requests = 0;
@@ -111,8 +113,8 @@ void LoadServer(const std::filesystem::path& file)
         errors += tally.errors;
     }
     const std::chrono::duration<double> elapsed = Stopwatch::now() - start;
-    fmt::print("requests_per_s={:.0f} p99_ms={:.2f} errors={}\n", requests / elapsed.count(), milliseconds.P99(),
-               errors);
+    fmt::print("requests_per_s={:.0f} p99_ms={:.2f} errors={}\n", requests / elapsed.count(),
+               milliseconds.P99(), errors);
 }
 
 const Measurement kOnline("online", "Sixteen clients load a server that holds 100,000 accounts",

@@ -30,16 +30,18 @@ TEST_F(ArenaTest, EachSeededOpponentHasItsOwnScoreAndAStrongerArmyThanTheOneBelo
     double weaker = 0;
     for (int score = 100; score <= 4000; score += 100) {
         std::vector<OnlineUser> found;
-        OnlineClient::instance->FindRandomUsers(*WarNet::instance,
-                                                {{"rankScore", Comparison::GreaterOrEqual, std::to_string(score - 25)},
-                                                 {"rankScore", Comparison::Lower, std::to_string(score + 25)},
-                                                 {"level", Comparison::LowerOrEqual, "1"}},
-                                                10, [&](const auto& users) { found = users.value(); });
+        OnlineClient::instance->FindRandomUsers(
+            *WarNet::instance,
+            {{"rankScore", Comparison::GreaterOrEqual, std::to_string(score - 25)},
+             {"rankScore", Comparison::Lower, std::to_string(score + 25)},
+             {"level", Comparison::LowerOrEqual, "1"}},
+            10, [&](const auto& users) { found = users.value(); });
         player->Step();
         ASSERT_EQ(found.size(), 1u) << score;
 
         const CustomData& shown = found[0].customData;
-        EXPECT_THAT(Rows(), testing::Contains(testing::EndsWith(shown.at("name") + " " + shown.at("rankScore"))));
+        EXPECT_THAT(Rows(),
+                    testing::Contains(testing::EndsWith(shown.at("name") + " " + shown.at("rankScore"))));
         const SoldierDataList army = ReadOpponentArmy(found[0]).value();
         EXPECT_EQ(ToJson(army), shown.at("soldiers")) << "no group is refused";
 

@@ -32,8 +32,9 @@ protected:
             player->Quit();
         player.reset();
         options.engine.dataDir = dataDir.Path() / device;
-        dataDir.Write(device + "/settings.json",
-                      fmt::format(R"({{"onlineUrl": "http://{}/", "tools.accountPassword": "for tests"}})", address));
+        dataDir.Write(
+            device + "/settings.json",
+            fmt::format(R"({{"onlineUrl": "http://{}/", "tools.accountPassword": "for tests"}})", address));
         CredentialStore(options.engine.dataDir, nullptr).Set(DesktopHost::kAccountCredential, outsideAccount);
         Start();
         player->Wait(0.5);
@@ -103,7 +104,8 @@ TEST_F(OnlineServerTest, ASearchOfSeededOpponentsOutlastsTheServersDeath)
 {
     // The armies come last: uploading them must keep the scores.
     for (const char* command : {"create-pvp-user", "create-pvp-rank", "upload-pvp-user-data"})
-        ASSERT_EQ(ChildProcess("fennowcrag-tools", {"--data-dir", options.engine.dataDir, command}).Wait(), 0);
+        ASSERT_EQ(ChildProcess("fennowcrag-tools", {"--data-dir", options.engine.dataDir, command}).Wait(),
+                  0);
     UnlockArena();
     LogIn();
 

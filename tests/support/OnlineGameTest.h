@@ -13,6 +13,7 @@ protected:
     void UnlockArena()
     {
         player->Set("boxRewardLevel", "30");
+        player->Set("pvpTips", "True");
         player->Set("level", "30");
     }
 

@@ -19,12 +19,12 @@
 #include "home/detail/SoldierDetail.h"
 #include "home/rank/JinJiWindow.h"
 #include "home/rank/RankWindow.h"
-#include "platform/online/LoginDialog.h"
-#include "platform/online/MatchWindow.h"
 #include "home/resources/ResourceWarningDialog.h"
 #include "home/rewards/RoleGetWindowView.h"
 #include "home/rewards/UseDoubleCoinWindow.h"
 #include "home/settings/SettingDialog.h"
+#include "platform/online/LoginDialog.h"
+#include "platform/online/MatchWindow.h"
 #include "shop/gold/JinBiShangDianWindow.h"
 #include "shop/popups/DailyShopView.h"
 #include "shop/popups/GhostShopView.h"
@@ -116,7 +116,8 @@ void ViewRouter::OnShowViewMessage(const ShowViewMessage& message)
     case ShowViewType::RankView: return OpenLeaderboard();
     case ShowViewType::LoginTips: return OpenLogin();
     case ShowViewType::JingJi:
-        return Open<JinJiWindow>("UI/JinJi", [&](auto& window) { window.Init(message.intValue_1, message.owed); });
+        return Open<JinJiWindow>("UI/JinJi",
+                                 [&](auto& window) { window.Init(message.intValue_1, message.owed); });
     default: return;
     }
 }

@@ -78,7 +78,8 @@ void EmbeddedTransport::SeedInto(const std::filesystem::path& file, const Clock&
                            .password = RandomSecret(),
                            .seed = m_seed,
                            .clock = now});
-    if (seeder.CreatePVPUser() < OpponentSeeder::kOpponents || seeder.CreatePVPRank() < OpponentSeeder::kOpponents)
+    if (seeder.CreatePVPUser() < OpponentSeeder::kOpponents ||
+        seeder.CreatePVPRank() < OpponentSeeder::kOpponents)
         throw Error("cannot seed {}", file.string());
 }
 

@@ -16,9 +16,11 @@ struct Command {
 
 constexpr Command kCommands[]{
     {"write-soldier", "Dumps the soldiers' hit points and damage", &TestSaveData::WriteSoldier},
-    {"init-level-database", "Rebuilds the campaign from binary level files", &TestSaveData::InitLevelDatabase},
+    {"init-level-database", "Rebuilds the campaign from binary level files",
+     &TestSaveData::InitLevelDatabase},
     {"export-level-database", "Writes the campaign as JSON", &TestSaveData::ExportSeveData},
-    {"create-pvp-user", "Creates the 40 opponents on a server, with their armies", &TestSaveData::CreatePVPUser},
+    {"create-pvp-user", "Creates the 40 opponents on a server, with their armies",
+     &TestSaveData::CreatePVPUser},
     {"create-pvp-rank", "Reports the opponents' rank scores", &TestSaveData::CreatePVPRank},
     {"upload-pvp-user-data", "Uploads the opponents' armies again", &TestSaveData::UploadPVPUserData},
 };
@@ -39,17 +41,21 @@ int main(int argc, char** argv)
         std::filesystem::path dataDir;
         int level = 0;
 
-        CLI::App app("Fennowcrag's level converters and opponent seeder. Their files and the opponents' password "
-                     "are the settings \"tools.*\".",
-                     "fennowcrag-tools");
+        CLI::App app(
+            "Fennowcrag's level converters and opponent seeder. Their files and the opponents' password "
+            "are the settings \"tools.*\".",
+            "fennowcrag-tools");
         app.require_subcommand(1)->fallthrough();
-        app.add_option("--data-dir", dataDir, "Holds settings.json; relative paths count from it")->type_name("DIR");
+        app.add_option("--data-dir", dataDir, "Holds settings.json; relative paths count from it")
+            ->type_name("DIR");
         app.add_subcommand("write-level", "Converts the text layout Level/levelN.txt")
             ->callback([&] { Run(dataDir, [&](TestSaveData& tools) { tools.WriteLevel(level); }); })
             ->add_option("N", level, "The level")
             ->required();
         for (const Command& command : kCommands)
-            app.add_subcommand(command.name, command.description)->callback([&] { Run(dataDir, command.run); });
+            app.add_subcommand(command.name, command.description)->callback([&] {
+                Run(dataDir, command.run);
+            });
         CLI11_PARSE(app, argc, argv);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -72,7 +72,8 @@ std::string ToRows(const LevelDatabase::Layout& layout, int level)
     for (const std::vector<std::string>& row : places) {
         std::vector<std::string> runs;
         for (auto run = row.begin(); run != row.end();) {
-            const auto end = std::find_if(run, row.end(), [&](const std::string& place) { return place != *run; });
+            const auto end =
+                std::find_if(run, row.end(), [&](const std::string& place) { return place != *run; });
             runs.push_back(fmt::format("{}{}", end - run, *run));
             run = end;
         }

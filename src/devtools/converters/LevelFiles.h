@@ -19,7 +19,8 @@ std::string DumpSoldiers(const IGameDataService& gameData);
 /// three int32: its type less 1, its centred row and its column. `file` is what errors call the text.
 std::string ConvertLayout(std::string_view text, std::string_view file);
 
-/// Reads a count (int32) and records of five bytes: 1 if it holds a soldier, x, z, the type less 1, the level.
+/// Reads a count (int32) and records of five bytes: 1 if it holds a soldier, x, z, the type less 1, the
+/// level.
 LevelDatabase::Layout ReadBinaryLevel(const std::filesystem::path& file);
 
 /// The text that `LevelDatabase::Parse` reads.

@@ -48,7 +48,9 @@ void TestSaveData::WriteLevel(int level)
 
 void TestSaveData::InitLevelDatabase()
 {
-    const auto store = [this] { Write(PathOf("tools.levelDatabase"), LevelFiles::ToLayoutText(m_levelDataBase)); };
+    const auto store = [this] {
+        Write(PathOf("tools.levelDatabase"), LevelFiles::ToLayoutText(m_levelDataBase));
+    };
     m_levelDataBase = {};
     try {
         for (int level = 1; level <= kCampaignLevels; ++level)
@@ -70,7 +72,8 @@ void TestSaveData::ExportSeveData()
 {
     const std::filesystem::path rebuilt = PathOf("tools.levelDatabase");
     const std::filesystem::path source = exists(rebuilt) ? rebuilt : m_engine.assets.Path(kShippedCampaign);
-    Write(PathOf("tools.levelExport"), LevelDatabase::Parse(ReadFile(source), source.string()).ToJson() + "\n");
+    Write(PathOf("tools.levelExport"),
+          LevelDatabase::Parse(ReadFile(source), source.string()).ToJson() + "\n");
 }
 
 void TestSaveData::Seed(int (OpponentSeeder::*command)())
@@ -83,8 +86,8 @@ void TestSaveData::Seed(int (OpponentSeeder::*command)())
             throw Error("the server does not answer: {}", response.error);
         return response;
     };
-    OpponentSeeder seeder(
-        {exchange, PvpArmies(), RequiredSetting("tools.accountPassword"), Random::FreshSeed(), m_engine.clock});
+    OpponentSeeder seeder({exchange, PvpArmies(), RequiredSetting("tools.accountPassword"),
+                           Random::FreshSeed(), m_engine.clock});
     if (const int served = (seeder.*command)(); served < OpponentSeeder::kOpponents)
         throw Error("only {} of the {} accounts were served", served, OpponentSeeder::kOpponents);
 }

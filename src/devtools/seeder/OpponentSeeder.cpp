@@ -10,12 +10,12 @@ namespace fc {
 namespace {
 
 constexpr std::array<const char*, OpponentSeeder::kOpponents> kUserNames{
-    "Pip Tansley",   "Milo Brack",    "Wren Oakes",   "Tobin Reed",    "Nell Harrow",  "Jory Finch",
-    "Ada Quill",     "Bram Hollis",   "Suki Marlow",  "Otto Venn",     "Ivy Calder",   "Hugo Thatch",
-    "Mina Sorrel",   "Rafe Dunmore",  "Lena Birch",   "Cosmo Pike",    "Tess Alder",   "Dario Flint",
-    "Noor Ashby",    "Emil Garrow",   "Freya Stroud", "Kenji Rowe",    "Opal Winters", "Linus Crane",
-    "Zara Holt",     "Anders Moss",   "Priya Locke",  "Mateo Thorne",  "Greta Vale",   "Idris Hawke",
-    "Yuna Sterling", "Caspar Wolde",  "Maren Frost",  "Tariq Stone",   "Elsa Raventon", "Viktor Brand",
+    "Pip Tansley",   "Milo Brack",    "Wren Oakes",   "Tobin Reed",   "Nell Harrow",   "Jory Finch",
+    "Ada Quill",     "Bram Hollis",   "Suki Marlow",  "Otto Venn",    "Ivy Calder",    "Hugo Thatch",
+    "Mina Sorrel",   "Rafe Dunmore",  "Lena Birch",   "Cosmo Pike",   "Tess Alder",    "Dario Flint",
+    "Noor Ashby",    "Emil Garrow",   "Freya Stroud", "Kenji Rowe",   "Opal Winters",  "Linus Crane",
+    "Zara Holt",     "Anders Moss",   "Priya Locke",  "Mateo Thorne", "Greta Vale",    "Idris Hawke",
+    "Yuna Sterling", "Caspar Wolde",  "Maren Frost",  "Tariq Stone",  "Elsa Raventon", "Viktor Brand",
     "Sable Kincaid", "Leon Ironwood", "Astrid Gale",  "Magnus Crowe",
 };
 
@@ -80,7 +80,8 @@ bool OpponentSeeder::InitPVPLevel(int level)
 
     if (!Login(name))
         return false;
-    const std::optional<OnlineScore> score = OnlineWire::ReadScore(Ask(OnlineWire::OwnScore(WarNet::kDefaultRankID)));
+    const std::optional<OnlineScore> score =
+        OnlineWire::ReadScore(Ask(OnlineWire::OwnScore(WarNet::kDefaultRankID)));
     if (!score)
         return false;
     userData.rankScore = ClampRankScore(score->value);
@@ -91,14 +92,16 @@ bool OpponentSeeder::ReportRank(const std::string& name, int score)
 {
     if (!Login(name))
         return false;
-    const bool reported = OnlineWire::ErrorOf(Ask(OnlineWire::ReportScore(WarNet::kDefaultRankID, score))).empty();
+    const bool reported =
+        OnlineWire::ErrorOf(Ask(OnlineWire::ReportScore(WarNet::kDefaultRankID, score))).empty();
     Log::Debug("{}", reported ? "Success score" : "Failed");
     return Upload({{"rankScore", std::to_string(score)}}) && reported;
 }
 
 bool OpponentSeeder::Login(const std::string& name)
 {
-    const std::optional<OnlineUser> user = OnlineWire::ReadLogin(Ask(OnlineWire::Login(name, m_setup.password)));
+    const std::optional<OnlineUser> user =
+        OnlineWire::ReadLogin(Ask(OnlineWire::Login(name, m_setup.password)));
     m_token = user ? user->token : "";
     return user.has_value();
 }

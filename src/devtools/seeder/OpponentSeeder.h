@@ -14,7 +14,8 @@ class Assets;
 /// Fills a back end with opponents of every strength, one account at a time. It waits for each answer and
 /// touches nothing of the running game, so it belongs in a tool or on a thread of its own.
 ///
-/// The commands can run in any order once the accounts exist. Each gives the number of accounts it has served.
+/// The commands can run in any order once the accounts exist. Each gives the number of accounts it has
+/// served.
 class OpponentSeeder {
 public:
     static constexpr int kOpponents = 40;

@@ -65,8 +65,8 @@ void RankEffect::Land()
 
     // A punch returns to the size that it found, so the one before must be over.
     m_punch.Complete();
-    m_punch = Animate(
-        Tween::PunchScale(m_rankText, Vec3(1), 0.2f, 2).Join(Tween::PunchScale(m_rankIcon, Vec3(1), 0.2f, 2)));
+    m_punch = Animate(Tween::PunchScale(m_rankText, Vec3(1), 0.2f, 2)
+                          .Join(Tween::PunchScale(m_rankIcon, Vec3(1), 0.2f, 2)));
 }
 
 void RankEffect::SettleWithLeaderboard(int change)

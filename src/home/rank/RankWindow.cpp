@@ -38,10 +38,11 @@ void RankWindow::NetGetData()
     PopIn(m_loading, m_loadingScale);
 
     const std::string& board = WarNet::instance->rankID;
-    m_client.LoadScores(*this, {board, 1, kRowsAsked}, [this](const std::optional<std::vector<OnlineScore>>& scores) {
-        if (scores)
-            Run(LoadRankOver(*scores));
-    });
+    m_client.LoadScores(*this, {board, 1, kRowsAsked},
+                        [this](const std::optional<std::vector<OnlineScore>>& scores) {
+                            if (scores)
+                                Run(LoadRankOver(*scores));
+                        });
     m_client.LoadOwnScore(*this, board, [this](const std::optional<OnlineScore>& score) {
         if (score && !IsDismissed())
             ShowOwnScore(*score);
@@ -61,8 +62,8 @@ Routine RankWindow::LoadRankOver(std::vector<OnlineScore> scores)
         if (i >= scores.size())
             continue;
         const OnlineScore& score = scores[i];
-        m_rankList[i]->InitRank(ValueOr(score.customData, "name", " "), static_cast<int>(score.value), score.rank,
-                                ValueOr(score.customData, "country", ""));
+        m_rankList[i]->InitRank(ValueOr(score.customData, "name", " "), static_cast<int>(score.value),
+                                score.rank, ValueOr(score.customData, "country", ""));
     }
 }
 

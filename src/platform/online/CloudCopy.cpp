@@ -72,7 +72,8 @@ std::optional<int> ParseInteger(const std::string& text)
 
 std::string FormatDate(Ticks time)
 {
-    return date::format(kDatePattern, date::sys_seconds(std::chrono::seconds(time / kTicksPerSecond) - kUnixEpoch));
+    return date::format(kDatePattern,
+                        date::sys_seconds(std::chrono::seconds(time / kTicksPerSecond) - kUnixEpoch));
 }
 
 std::string DateAsStored(const std::string& text)
@@ -129,7 +130,8 @@ bool ReadIfItWins(const OnlineUser& user, UserData& userData)
 {
     const CustomData& copy = user.customData;
     const auto versionText = copy.find("version");
-    const std::optional<int> version = versionText == copy.end() ? std::nullopt : ParseInteger(versionText->second);
+    const std::optional<int> version =
+        versionText == copy.end() ? std::nullopt : ParseInteger(versionText->second);
     const bool isNewer = version && *version > userData.version.Get();
     if (!isNewer && user.userName == userData.userName.Get())
         return false;

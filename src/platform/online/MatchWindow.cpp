@@ -35,8 +35,9 @@ void MatchWindow::GetNetData()
     const OnlineUser* user = m_client.LocalUser();
     if (!user)
         return;
-    m_client.FindRandomUsers(*this, OpponentConditions(m_userDataService.GetUserData().rankScore, user->userName),
-                             1, [this](const std::optional<std::vector<OnlineUser>>& found) {
+    m_client.FindRandomUsers(*this,
+                             OpponentConditions(m_userDataService.GetUserData().rankScore, user->userName), 1,
+                             [this](const std::optional<std::vector<OnlineUser>>& found) {
                                  if (found && !found->empty())
                                      m_matchUser = found->front();
                              });

@@ -96,18 +96,19 @@ void OnlineClient::AutoLogin(Component& owner, OnDone onDone)
 void OnlineClient::Login(Component& owner, OnlineRequest request, std::string password, OnDone onDone)
 {
     // The client's own exchange: the login holds even if whoever asked for it is gone.
-    Enqueue({std::move(request), *this, [=, this, asker = Ref<Component>(owner)](const HttpResponse& response) {
-                 std::string error = OnlineWire::ErrorOf(response);
-                 if (std::optional<OnlineUser> user = OnlineWire::ReadLogin(response)) {
-                     m_localUser = std::move(user);
-                     if (!password.empty())
-                         m_localUser->password = password;
-                 } else if (error.empty()) {
-                     error = "the answer holds no user";
-                 }
-                 if (asker)
-                     onDone(error);
-             }});
+    Enqueue(
+        {std::move(request), *this, [=, this, asker = Ref<Component>(owner)](const HttpResponse& response) {
+             std::string error = OnlineWire::ErrorOf(response);
+             if (std::optional<OnlineUser> user = OnlineWire::ReadLogin(response)) {
+                 m_localUser = std::move(user);
+                 if (!password.empty())
+                     m_localUser->password = password;
+             } else if (error.empty()) {
+                 error = "the answer holds no user";
+             }
+             if (asker)
+                 onDone(error);
+         }});
 }
 
 void OnlineClient::UpdateUser(Component& owner, UpdateOptions options, OnDone onDone)
@@ -115,14 +116,15 @@ void OnlineClient::UpdateUser(Component& owner, UpdateOptions options, OnDone on
     const OnlineUser& user = m_localUser.value();
     Send(owner, OnlineWire::UpdateUser(user.customData, options),
          [this, id = user.id, onDone](const HttpResponse& response) {
-             if (std::optional<CustomData> stored = OnlineWire::ReadCustomData(response); stored && m_localUser->id == id)
+             if (std::optional<CustomData> stored = OnlineWire::ReadCustomData(response);
+                 stored && m_localUser->id == id)
                  m_localUser->customData = std::move(*stored);
              onDone(OnlineWire::ErrorOf(response));
          });
 }
 
-void OnlineClient::FindRandomUsers(Component& owner, const std::vector<SearchCondition>& conditions, int count,
-                                   OnLoaded<std::vector<OnlineUser>> onLoaded)
+void OnlineClient::FindRandomUsers(Component& owner, const std::vector<SearchCondition>& conditions,
+                                   int count, OnLoaded<std::vector<OnlineUser>> onLoaded)
 {
     Send(owner, OnlineWire::Search(conditions, count),
          [onLoaded](const HttpResponse& response) { onLoaded(OnlineWire::ReadUsers(response)); });

@@ -8,7 +8,8 @@
 namespace fc {
 
 /// The game's line to the online services. Requests go out one after the other, so a later upload never
-/// overtakes an earlier one. Answers come on a later frame, on the main thread, if their `owner` still exists.
+/// overtakes an earlier one. Answers come on a later frame, on the main thread, if their `owner` still
+/// exists.
 class OnlineClient : public Component, public SceneSingleton<OnlineClient> {
 public:
     /// The error is empty after a success.
@@ -20,7 +21,8 @@ public:
 
     enum class Pace {
         RealTime,
-        /// For a virtual clock: a frame waits for its answers, so that they come at the same moment in every run.
+        /// For a virtual clock: a frame waits for its answers, so that they come at the same moment in every
+        /// run.
         Lockstep,
     };
 
@@ -48,7 +50,8 @@ public:
     /// For the answer's Date header.
     void AskTime(std::function<void(const HttpResponse&)> onReply);
 
-    void Authenticate(Component& owner, const std::string& userName, const std::string& password, OnDone onDone);
+    void Authenticate(Component& owner, const std::string& userName, const std::string& password,
+                      OnDone onDone);
     void AuthenticateByPlatform(Component& owner, const std::string& platformKey, const std::string& userId,
                                 OnDone onDone);
 
@@ -61,7 +64,8 @@ public:
     void FindRandomUsers(Component& owner, const std::vector<SearchCondition>& conditions, int count,
                          OnLoaded<std::vector<OnlineUser>> onLoaded);
 
-    void LoadScores(Component& owner, const LeaderboardRange& range, OnLoaded<std::vector<OnlineScore>> onLoaded);
+    void LoadScores(Component& owner, const LeaderboardRange& range,
+                    OnLoaded<std::vector<OnlineScore>> onLoaded);
     void LoadOwnScore(Component& owner, const std::string& board, OnLoaded<OnlineScore> onLoaded);
     void ReportScore(const std::string& board, std::int64_t value);
 

@@ -50,8 +50,8 @@ OnlineUser ToUser(const Json& user)
 
 OnlineScore ToScore(const Json& score)
 {
-    return {score.at("value").get<std::int64_t>(), score.at("rank").get<int>(), score.at("reported").get<bool>(),
-            ToCustomData(score)};
+    return {score.at("value").get<std::int64_t>(), score.at("rank").get<int>(),
+            score.at("reported").get<bool>(), ToCustomData(score)};
 }
 
 } // namespace
@@ -112,7 +112,8 @@ std::string ErrorOf(const HttpResponse& response)
     const Json answer = Json::parse(response.body, nullptr, false);
     if (response.status == kStatusOk && answer.is_object())
         return {};
-    if (const auto reason = answer.find("error"); reason != answer.end() && reason->is_string() && *reason != "")
+    if (const auto reason = answer.find("error");
+        reason != answer.end() && reason->is_string() && *reason != "")
         return reason->get<std::string>();
     return response.Failed() ? response.error : "the answer is not the back end's";
 }

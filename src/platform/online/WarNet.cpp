@@ -34,36 +34,42 @@ void WarNet::AutoLogin()
     if (userData.userName.Get().empty())
         return;
 
-    m_onlineManager.Authenticate(*this, userData.userName, userData.password, [this](const std::string& error) {
-        if (!error.empty())
-            return Log::Info("Login failed: {}", error);
+    m_onlineManager.Authenticate(
+        *this, userData.userName, userData.password, [this](const std::string& error) {
+            if (!error.empty())
+                return Log::Info("Login failed: {}", error);
 
-        m_onlineManager.LoadOwnScore(*this, rankID, [this](const std::optional<OnlineScore>& score) {
-            if (score)
-                TakeRankScore(*score);
+            m_onlineManager.LoadOwnScore(*this, rankID, [this](const std::optional<OnlineScore>& score) {
+                if (score)
+                    TakeRankScore(*score);
+            });
+            LoadNetData();
+            Log::Info("Login success: ID {}", m_onlineManager.LocalUser()->id);
         });
-        LoadNetData();
-        Log::Info("Login success: ID {}", m_onlineManager.LocalUser()->id);
-    });
 }
 
 void WarNet::AuthenticateByPlatform(const std::string& platformKey, const std::string& userID,
                                     std::function<void(const OnlineLogin&)> onDone)
 {
-    m_onlineManager.AuthenticateByPlatform(*this, platformKey, userID, [this, onDone](const std::string& error) {
-        if (!error.empty())
-            return onDone({.success = false, .error = error});
+    m_onlineManager.AuthenticateByPlatform(
+        *this, platformKey, userID, [this, onDone](const std::string& error) {
+            if (!error.empty())
+                return onDone({.success = false, .error = error});
 
-        // The cloud copy does not carry the score, and a new device must not show none until its next start.
-        m_onlineManager.LoadOwnScore(*this, rankID, [this](const std::optional<OnlineScore>& score) {
-            if (!score || !score->reported)
-                return;
-            TakeRankScore(*score);
-            m_userDataService.Save(false);
+            // The cloud copy does not carry the score, and a new device must not show none until its next
+            // start.
+            m_onlineManager.LoadOwnScore(*this, rankID, [this](const std::optional<OnlineScore>& score) {
+                if (!score || !score->reported)
+                    return;
+                TakeRankScore(*score);
+                m_userDataService.Save(false);
+            });
+            const OnlineUser& user = *m_onlineManager.LocalUser();
+            onDone({.success = true,
+                    .id = std::to_string(user.id),
+                    .userName = user.userName,
+                    .password = user.password});
         });
-        const OnlineUser& user = *m_onlineManager.LocalUser();
-        onDone({.success = true, .id = std::to_string(user.id), .userName = user.userName, .password = user.password});
-    });
 }
 
 void WarNet::TakeRankScore(const OnlineScore& score)
@@ -74,7 +80,8 @@ void WarNet::TakeRankScore(const OnlineScore& score)
 void WarNet::SaveNetData(UserData& userData)
 {
     OnlineUser* user = m_onlineManager.LocalUser();
-    if (!userData.bindAccount || !m_thirdPartSDKService.HaveLogin() || !m_onlineManager.IsInitialised() || !user)
+    if (!userData.bindAccount || !m_thirdPartSDKService.HaveLogin() || !m_onlineManager.IsInitialised() ||
+        !user)
         return;
 
     userData.country = m_userDataService.ToCountryNameCode();

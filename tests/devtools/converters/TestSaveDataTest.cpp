@@ -44,9 +44,14 @@ TEST_F(TestSaveDataTest, ALayoutIsCentredByItsOccupiedRows)
 TEST_F(TestSaveDataTest, TheLevelsBeforeAShortFileReachTheExport)
 {
     using namespace std::string_view_literals;
-    dataDir.Write("level/level1.txt", "\3\0\0\0" "\1\3\0\0\2" "\0\4\0\1\1" "\1\24\2\16\11"sv);
+    dataDir.Write("level/level1.txt", "\3\0\0\0"
+                                      "\1\3\0\0\2"
+                                      "\0\4\0\1\1"
+                                      "\1\24\2\16\11"sv);
     dataDir.Write("level/level2.txt", "\0\0\0\0"sv);
-    dataDir.Write("level/level3.txt", "\2\0\0\0" "\1\3\0\0\2" "\1"sv);
+    dataDir.Write("level/level3.txt", "\2\0\0\0"
+                                      "\1\3\0\0\2"
+                                      "\1"sv);
     EXPECT_THROW(tools.InitLevelDatabase(), Error);
 
     tools.ExportSeveData();
@@ -59,7 +64,8 @@ TEST_F(TestSaveDataTest, TheLevelsBeforeAShortFileReachTheExport)
 TEST_F(TestSaveDataTest, TheCampaignSurvivesBeingWrittenOut)
 {
     const LevelDatabase campaign = LevelDatabase::Parse(engine.assets.Read("Level/campaign.txt"), "shipped");
-    EXPECT_TRUE(LevelDatabase::Parse(LevelFiles::ToLayoutText(campaign), "written").ToJson() == campaign.ToJson());
+    EXPECT_TRUE(LevelDatabase::Parse(LevelFiles::ToLayoutText(campaign), "written").ToJson() ==
+                campaign.ToJson());
 }
 
 TEST_F(TestSaveDataTest, TheSoldierDumpHoldsHealthThenDamageForEachType)

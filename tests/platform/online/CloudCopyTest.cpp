@@ -29,9 +29,13 @@ TEST(CloudCopyTest, WinsWhenItIsNewerOrAnotherUsers)
         bool wins;
         int versionAfter;
     };
-    for (const auto& [userName, version, wins, versionAfter] :
-         {Case{"ann", "6", true, 6}, {"ann", "5", false, 5}, {"ann", "x", false, 5}, {"ann", nullptr, false, 5},
-          {"Ann", "2", true, 2}, {"bob", nullptr, true, 5}, {"bob", "x", true, 0}}) {
+    for (const auto& [userName, version, wins, versionAfter] : {Case{"ann", "6", true, 6},
+                                                                {"ann", "5", false, 5},
+                                                                {"ann", "x", false, 5},
+                                                                {"ann", nullptr, false, 5},
+                                                                {"Ann", "2", true, 2},
+                                                                {"bob", nullptr, true, 5},
+                                                                {"bob", "x", true, 0}}) {
         OnlineUser user{.userName = userName, .customData = {{"coin", "99"}}};
         if (version)
             user.customData["version"] = version;
@@ -48,14 +52,22 @@ TEST(CloudCopyTest, TakesOnlyValuesThatParseAndAreMeantToBeRead)
 {
     constexpr const char* kUnchanged = nullptr;
     const std::vector<std::array<const char*, 3>> cases{
-        {"coin", " +12 ", "12"},          {"coin", "", kUnchanged},
-        {"coin", "1.5", kUnchanged},      {"coin", "2147483648", kUnchanged},
-        {"dollar", "4.99", "4.99"},       {"dollar", "nan", kUnchanged},
-        {"vip", " tRue", "True"},         {"vip", "1", "True"},
-        {"shouChong", "2", "False"},      {"shouChong", "yes", kUnchanged},
-        {"soldiers", "{]", kUnchanged},   {"soldiers", "", kUnchanged},
-        {"rankScore", "500", kUnchanged}, {"name", "Eve", kUnchanged},
-        {"userName", "eve", kUnchanged},  {"password", "x", kUnchanged},
+        {"coin", " +12 ", "12"},
+        {"coin", "", kUnchanged},
+        {"coin", "1.5", kUnchanged},
+        {"coin", "2147483648", kUnchanged},
+        {"dollar", "4.99", "4.99"},
+        {"dollar", "nan", kUnchanged},
+        {"vip", " tRue", "True"},
+        {"vip", "1", "True"},
+        {"shouChong", "2", "False"},
+        {"shouChong", "yes", kUnchanged},
+        {"soldiers", "{]", kUnchanged},
+        {"soldiers", "", kUnchanged},
+        {"rankScore", "500", kUnchanged},
+        {"name", "Eve", kUnchanged},
+        {"userName", "eve", kUnchanged},
+        {"password", "x", kUnchanged},
         {"vipExpireTime", "13/01/2025 00:00:00", kUnchanged},
     };
     for (const auto& [key, cloudValue, expected] : cases) {
@@ -101,7 +113,9 @@ TEST(OpponentSearchTest, BeginnersMeetOnlyLevelOneAccountsNearTheirScore)
 
 TEST(OpponentSearchTest, AnArmyIsCheckedBeforeItIsFought)
 {
-    const auto armyOf = [](const char* text) { return ReadOpponentArmy({.customData = {{"soldiers", text}}}); };
+    const auto armyOf = [](const char* text) {
+        return ReadOpponentArmy({.customData = {{"soldiers", text}}});
+    };
     EXPECT_FALSE(ReadOpponentArmy({}));
     for (const char* text : {"", "[", R"({"list":[]})", R"({"list":[{"type":99,"level":1,"slot":0}]})"})
         EXPECT_FALSE(armyOf(text)) << text;

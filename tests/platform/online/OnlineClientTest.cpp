@@ -16,8 +16,14 @@ struct Line {
 struct ScriptedTransport : IOnlineTransport {
     explicit ScriptedTransport(Line& scripted) : line(scripted) {}
 
-    void Begin(const OnlineRequest& request) override { line.sent.push_back(request.operation + request.token); }
-    std::optional<HttpResponse> Finish(std::chrono::milliseconds) override { return std::exchange(line.answer, {}); }
+    void Begin(const OnlineRequest& request) override
+    {
+        line.sent.push_back(request.operation + request.token);
+    }
+    std::optional<HttpResponse> Finish(std::chrono::milliseconds) override
+    {
+        return std::exchange(line.answer, {});
+    }
 
     Line& line;
 };
