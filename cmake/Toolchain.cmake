@@ -10,6 +10,9 @@ option(FC_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(FC_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+
+    # The sanitizers' own checks make g++ see uninitialised values where there are none.
+    add_compile_options(-Wno-maybe-uninitialized)
 endif()
 
 find_program(FC_MOLD mold)
