@@ -220,6 +220,20 @@ TEST_F(FightDisplayTest, AGhostGetsNoHead)
     EXPECT_FALSE(player->IsVisible("Skill"));
 }
 
+TEST_F(FightDisplayTest, AGhostWhoFindsTheBoardFullSaysSoAndTheFightGoesOn)
+{
+    IUserDataService& save = Service<IUserDataService>();
+    save.SetGhostHelp(true);
+    save.ClearMySoldierData();
+    for (int slot = 0; IsBoardSlot(slot); ++slot)
+        save.AddMySoldierData(SoldierType::TouShiChe, 1, slot);
+    EnterCampaignFight();
+    player->Wait(1.1);
+    EXPECT_TRUE(player->IsVisible("messageErrorFull"));
+    EXPECT_FALSE(std::ranges::any_of(Level().GetSoldierUnits(), &SoldierUnit::ghost));
+    EXPECT_FALSE(Level().IsBattleOver());
+}
+
 TEST_F(FightDisplayTest, APopUpThatWasANoteShowsCoinsAgain)
 {
     StageFight();

@@ -106,6 +106,31 @@ TEST_F(ResultWindowTest, TheVideoBonusIsPaidOnlyForAWholeVideo)
     }
 }
 
+TEST_F(ResultWindowTest, ThePrizeOfAFightThatCannotBeRepeatedIsKeptOnceWheneverTheGameStops)
+{
+    const auto soldiers = [this] {
+        const UserData& save = Service<IUserDataService>().GetUserData();
+        return save.soldiers.list.size() + save.soldiersCard.list.size();
+    };
+    for (const BattleType type : {BattleType::Trial, BattleType::Boss}) {
+        for (const bool collected : {false, true}) {
+            SCOPED_TRACE(Format("{0}, collected: {1}", NameOf(type), collected));
+            const bool boss = type == BattleType::Boss;
+            const int coins = player->GetInt("coin");
+            const std::size_t before = soldiers();
+
+            EndFight(true, type, boss ? LevelBoxType::HeroBox : LevelBoxType::None);
+            if (collected) {
+                player->Tap("next");
+                player->Wait(3);
+            }
+            CrashAndRestart();
+            EXPECT_EQ(player->GetInt("coin"), coins + 500);
+            EXPECT_EQ(soldiers(), before + (boss ? 1 : 0));
+        }
+    }
+}
+
 TEST_F(ResultWindowTest, ABossHeroChestOpensAfterTheWindowHasGone)
 {
     EndFight(true, BattleType::Boss, LevelBoxType::HeroBox);

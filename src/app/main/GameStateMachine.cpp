@@ -281,21 +281,38 @@ Routine GameStateMachine::DoBattleOverDelay(GotoGameStateMessage result, float d
         const std::string level = LevelKey(m_userDataService.GetLevel());
         result.win ? m_thirdPartSDKService.FinishLevel(level) : m_thirdPartSDKService.FailLevel(level);
     }
+    const OwedTicket prize = OwePrize(result);
     co_await Seconds(delay);
-    OpenResult(result);
+    OpenResult(result, prize);
 }
 
-void GameStateMachine::OpenResult(const GotoGameStateMessage& result) const
+OwedTicket GameStateMachine::OwePrize(const GotoGameStateMessage& result) const
+{
+    // These cannot be fought again, for the save has moved on to the next trial or spent the boss's ticket.
+    // So the prize is the player's even if the game is closed before it is collected.
+    if (result.battleOverType != BattleType::Trial && result.battleOverType != BattleType::Boss)
+        return {};
+
+    Goods prize{.coin = result.coin, .gem = result.gem};
+    if (result.bossWinLevelBox == LevelBoxType::HeroBox)
+        prize.soldiers = {
+            MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random), result.bossWinHeroLevel)};
+    return m_userDataService.Owe(std::move(prize));
+}
+
+void GameStateMachine::OpenResult(const GotoGameStateMessage& result, const OwedTicket& prize) const
 {
     if (!result.win)
         return Open<LoseWindow>("UI/ShiBai", [&](LoseWindow& window) {
             window.Show();
             window.Init(result.coin, result.gem, result.battleOverType);
+            window.Hold(prize);
         });
     Open<WinWindow>("UI/ShengLi", [&](WinWindow& window) {
         window.Show();
         window.Init(result.coin, result.gem, result.battleOverType, result.bossWinLevelBox,
                     result.bossWinHeroLevel);
+        window.Hold(prize);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/main/MainWindowPart.h"
 #include "core/messages/GameStateMessages.h"
+#include "core/save/OwedTicket.h"
 
 namespace fc {
 
@@ -41,7 +42,8 @@ private:
     void StartFight(GameState state);
     void DoGhostHelp();
     Routine DoBattleOverDelay(GotoGameStateMessage result, float delay);
-    void OpenResult(const GotoGameStateMessage& result) const;
+    OwedTicket OwePrize(const GotoGameStateMessage& result) const;
+    void OpenResult(const GotoGameStateMessage& result, const OwedTicket& prize) const;
 
     BattleZoneProp& m_zone;
     CameraSystem& m_cameras;

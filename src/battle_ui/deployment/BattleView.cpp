@@ -25,7 +25,7 @@ constexpr float kNormalButtonX = 80;
 BattleView::BattleView(Node& node) : View(node)
 {
     OnUse("startBattle", [this] { m_viewModel.OnStartBattle(); });
-    OnUse("chouBing", [this] { m_viewModel.ChouBingClick(); });
+    OnUse("chouBing", [this] { m_viewModel.OnChouBingClick(); });
     Keep(m_viewModel.StartBattleRequest.Observe([this] { OnStartBattleRequest(); }));
 
     Handle("OnSoldierCardMenu", [this] { OnSoldierCardMenu(); });
@@ -45,7 +45,7 @@ BattleView::BattleView(Node& node) : View(node)
     });
 
     Subscribe<ChangeLanguageMessage>([this](const auto&) { OnChangeLanguageMessage(); });
-    Subscribe<UpdateBattleSoldierMessage>([this](const auto&) { RefreshStartButton(); });
+    Subscribe<UpdateBattleSoldierMessage>([this](const auto&) { OnUpdateBattleSoldierMessage(); });
 }
 
 void BattleView::Show(bool show, bool isControlTop)
@@ -69,7 +69,7 @@ void BattleView::Show(bool show, bool isControlTop)
     m_viewModel.RefreshChouBingCion();
     RefreshChouBing();
     ShowAutoMergeEndTime();
-    After(kStartButtonDelay, [this] { RefreshStartButton(); });
+    After(kStartButtonDelay, [this] { OnUpdateBattleSoldierMessage(); });
 }
 
 void BattleView::SetInterfaceStyle(Style type)
@@ -116,7 +116,7 @@ void BattleView::BindCardButton(int grade, const Property<int>& count)
     });
 }
 
-void BattleView::RefreshStartButton()
+void BattleView::OnUpdateBattleSoldierMessage()
 {
     const bool hasArmy = m_levelService.IsSoldierInBattle();
     m_startBattle.SetEnabled(hasArmy);
@@ -185,7 +185,14 @@ void BattleView::OnShowDebug()
 
 void BattleView::OnChangeLanguageMessage()
 {
-    SetInterfaceStyle(m_inTheTopGameState == GameState::TrialBattle ? Style::Trial : Style::Normal);
+    if (m_inTheTopGameState == GameState::TrialBattle)
+        return SetInterfaceStyle(Style::Trial);
+
+    // Some languages bring their own blank.
+    std::string word = Localize("main.level");
+    if (word.ends_with(' '))
+        word.pop_back();
+    m_levelText.SetText(Format("{0} {1:D}", word, m_userDataService.GetLevel()));
 }
 
 void BattleView::CallSoliderCard(int grade)

@@ -31,7 +31,7 @@ private:
     void FixedUpdate() override;
 
     void BindCardButton(int grade, const Property<int>& count);
-    void RefreshStartButton();
+    void OnUpdateBattleSoldierMessage();
     void RefreshChouBing();
     void ShowAutoMergeEndTime();
     std::int64_t AutoMergeSecondsLeft() const;

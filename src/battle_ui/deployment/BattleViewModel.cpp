@@ -15,7 +15,7 @@ BattleViewModel::BattleViewModel(IUserDataService& userDataService, IGameDataSer
 {
 }
 
-void BattleViewModel::ChouBingClick() const
+void BattleViewModel::OnChouBingClick() const
 {
     MessageHub::Publish(ShowViewMessage{{this}, ShowViewType::BattleRecruit});
 }

@@ -16,7 +16,7 @@ public:
                     const IThirdPartSDKService& thirdPartSDKService);
 
     /// Opens the recruit window.
-    void ChouBingClick() const;
+    void OnChouBingClick() const;
     void OnStartBattle() const { StartBattleRequest.Raise(); }
 
     /// Writes the price of the next recruit into the shared `LevelProp`.

@@ -24,6 +24,8 @@ public:
     void Cast(Sender sender);
 
 private:
+    void SetSkillHeadState();
+    void SetSkillHeadGrey();
     bool IsDead() const;
 
     Image& m_icon = Find<Image>("icon");

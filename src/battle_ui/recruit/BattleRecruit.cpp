@@ -73,7 +73,7 @@ void BattleRecruit::ShowTier()
         return;
 
     m_recruitModel.RefreshChoubingCion(Tier());
-    ShowGoldText(m_recruitModel.IsUnlocked(Tier()));
+    SetRefreshUI(m_recruitModel.GetPrice(Tier()), kRecruitTiers[Tier()].unlockLevel);
 
     const int commonPercent = kRecruitTiers[Tier()].commonTenths * 10;
     Find<Text>("ProbabilityText").SetText(Localize("recruit.odds", commonPercent, 100 - commonPercent));
@@ -81,12 +81,12 @@ void BattleRecruit::ShowTier()
     ShowLuck();
 }
 
-void BattleRecruit::ShowGoldText(bool unlocked)
+void BattleRecruit::SetRefreshUI(int goldCount, int levelCount)
 {
+    const bool unlocked = m_recruitModel.IsUnlocked(Tier());
+    ShowGoldText(unlocked);
     m_buttonGold.SetEnabled(unlocked);
-    Find("coinIcon").SetActive(unlocked);
-    m_goldText.SetText(unlocked ? std::to_string(m_recruitModel.GetPrice(Tier()))
-                                : Localize("recruit.locked", kRecruitTiers[Tier()].unlockLevel));
+    m_goldText.SetText(unlocked ? std::to_string(goldCount) : Localize("recruit.locked", levelCount));
 }
 
 void BattleRecruit::ShowLuck()

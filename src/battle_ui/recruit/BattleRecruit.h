@@ -23,7 +23,8 @@ private:
     int Tier() const { return m_sliderScale.GetContentChildIndex(); }
     void BindTierCard(int tier);
     void ShowTier();
-    void ShowGoldText(bool unlocked);
+    void SetRefreshUI(int goldCount, int levelCount);
+    void ShowGoldText(bool unlocked) { Find("coinIcon").SetActive(unlocked); }
     void ShowLuck();
     void SetLuckyBoxAnim();
 

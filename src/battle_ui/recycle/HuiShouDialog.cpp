@@ -10,7 +10,7 @@ HuiShouDialog::HuiShouDialog(Node& node) : Window(node)
 {
     OnUse("huiShouButton", [this] { m_viewModel.OnHuiShouButton(); });
     Handle("OnClose", [this] { Dismiss(); });
-    Keep(m_viewModel.HuiShouRequest.Observe([this] { Dismiss(); }));
+    Keep(m_viewModel.HuiShouRequest.Observe([this] { OnHuiShouRequest(); }));
 }
 
 void HuiShouDialog::InitMessage(DragGroup& huiShouUnit)

@@ -14,6 +14,8 @@ public:
     void InitMessage(DragGroup& huiShouUnit);
 
 private:
+    void OnHuiShouRequest() { Dismiss(); }
+
     HuiShouViewModel m_viewModel{Service<ILevelService>(), Service<IUserDataService>()};
 };
 

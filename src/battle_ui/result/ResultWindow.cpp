@@ -40,6 +40,7 @@ void ResultWindow::GoHome()
 {
     MessageHub::Publish(GotoGameStateMessage{{this}, GameState::Startup});
     Dismiss();
+    OnCollected(m_prize.Take());
 }
 
 void ResultWindow::FixedUpdate()

@@ -1,6 +1,5 @@
 #include "battle_ui/result/WinWindow.h"
 
-#include "core/data/SoldierTypeGenerator.h"
 #include "core/messages/ViewMessages.h"
 #include "engine/Engine.h"
 
@@ -29,15 +28,12 @@ void WinWindow::Init(int coin, int gem, BattleType battleOverType, LevelBoxType 
     Find("chestRoot").SetActive(bossWinLevelBox == LevelBoxType::HeroBox);
 }
 
-void WinWindow::GoHome()
+void WinWindow::OnCollected(const Goods& prize)
 {
-    ResultWindow::GoHome();
     if (m_bossWinLevelBox != LevelBoxType::HeroBox)
         return;
 
-    // Drawn now, so that the hero is saved together with the fight's coins.
-    const SoldierType type = SoldierTypeGenerator::RandomHero(GetEngine().random);
-    const Goods hero{.soldiers = {MakeSoldierData(type, m_bossWinHeroLevel)}};
+    const Goods hero{.soldiers = prize.soldiers};
     GetEngine().executor.Run(DoBossHero(m_bossWinHeroLevel, Service<IUserDataService>().Owe(hero)));
 }
 

@@ -13,7 +13,7 @@ public:
               int bossWinHeroLevel);
 
 private:
-    void GoHome() override;
+    void OnCollected(const Goods& prize) override;
 
     WinViewModel m_viewModel{Services()};
     LevelBoxType m_bossWinLevelBox = LevelBoxType::None;

@@ -110,7 +110,7 @@ Routine HTTPTime::Fetch(std::string url, HttpResponse* response) const
 void HTTPTime::Adopt(std::optional<Ticks> utc)
 {
     isSucceed = utc.has_value();
-    Log::Debug("DATE is {}", isSucceed ? "GetSucceed" : "null");
+    Log::Debug("{}", isSucceed ? "DATE is GetSucceed" : "DATE is null");
     if (!utc)
         return;
     m_fetchedUtc = utc;
