@@ -188,6 +188,7 @@ TEST_F(BackendTest, TheServerTellsTheTimeAndLimitsWhatItReads)
     httplib::Client client("127.0.0.1", server.Port());
     EXPECT_THAT(client.Get("/")->get_header_value("Date"),
                 testing::MatchesRegex("[A-Z].., [0-9]{2} [A-Z].. [0-9]{4} [0-9:]{8} GMT"));
+    EXPECT_EQ(client.Get("/", {{"Range", "bytes=0-1,0-1"}})->body, "{}");
     EXPECT_THAT(client.Get("/v1/ping")->body, HasSubstr("error"));
     EXPECT_EQ(
         client.Post("/v1/ping", std::string(Backend::kLongestBody + 1, ' '), "application/json")->status,

@@ -72,6 +72,12 @@ httplib::Server::HandlerResponse RefusePacked(const httplib::Request& request, h
     return httplib::Server::HandlerResponse::Handled;
 }
 
+/// Asking for the same range over and over would multiply an answer.
+void IgnoreRanges(httplib::Request& request)
+{
+    request.ranges.clear();
+}
+
 /// The library's own refusals come without a reason.
 void ExplainFailure(const httplib::Request&, httplib::Response& response)
 {
@@ -149,7 +155,7 @@ private:
             socket, kStallSeconds, 0, kStallSeconds, 0, [this](httplib::Stream& stream) {
                 CappedStream capped(stream);
                 bool closed = false;
-                return process_request(capped, false, closed, nullptr) && !closed && !capped.IsSpent();
+                return process_request(capped, false, closed, IgnoreRanges) && !closed && !capped.IsSpent();
             });
     }
 };
