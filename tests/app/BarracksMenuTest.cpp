@@ -317,6 +317,17 @@ TEST_F(BarracksMenuTest, TheWholeBoardShowsBetweenTheTipAndThePanel)
     }
 }
 
+TEST_F(BarracksMenuTest, TheTipOfAFrontRowGroupHangsClearOfTheHintAndStillAnswers)
+{
+    Deploy({{JianShi, 1, 3}, {JianShi, 1, 45}});
+    OpenMenu();
+    player->Wait(0.5);
+    player->Tap("cell:3");
+    EXPECT_LT(player->Reach("shuXing").y, player->Widgets("tip").at(0)->WorldRect().min.y);
+    player->Tap("shuXing");
+    player->Until("UI/SoldierDetail");
+}
+
 TEST_F(BarracksMenuTest, ARecallThatDoesNotFitLeadsToTheUnlock)
 {
     std::vector<SoldierData> army(49, {JianShi, 1, kCardSlot});

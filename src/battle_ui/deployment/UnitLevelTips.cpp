@@ -65,14 +65,23 @@ void UnitLevelTips::FollowTarget()
     if (!m_target)
         return;
 
-    const Vec2 point =
-        GetNode().GetScene().mainCamera->WorldToScreenPoint(m_target->WorldPosition() + m_offset);
+    const Camera& camera = *GetNode().GetScene().mainCamera;
+    const Vec2 screen = Root().ParentWidget()->Size();
+    const Vec2 over = camera.WorldToScreenPoint(m_target->WorldPosition() + m_offset);
+    const Vec2 under = camera.WorldToScreenPoint(m_target->WorldPosition() + m_hangingOffset);
+
+    // The barracks push the front rows up to the top bar. There the tip hangs under the group: mirrored as a
+    // whole, with each row turned upright again.
+    const bool hangs = over.y + m_plate.Size().y > screen.y - m_headroom;
+    const Vec2 point = hangs ? under : over;
     Root().SetWorldPosition({point, 0});
+    Root().scale.y = hangs ? -1 : 1;
+    for (Node* row : m_plate.Children())
+        row->scale.y = Root().scale.y;
 
     // Over an outer column the pointer stays on the group, and the plate gives way to the screen's edge.
     const float reach = m_plate.Size().x / 2;
-    const float screenWidth = Root().ParentWidget()->Size().x;
-    m_plate.position.x = glm::clamp(point.x, reach, screenWidth - reach) - point.x;
+    m_plate.position.x = glm::clamp(point.x, reach, screen.x - reach) - point.x;
 }
 
 void UnitLevelTips::OnHuiShou()

@@ -28,6 +28,8 @@ private:
     Widget& m_huiShou = Find("huiShou");
     Widget& m_shuXing = Find("shuXing");
     const Vec3 m_worldOffset = Authored<Vec3>("worldOffset");
+    const Vec3 m_hangingOffset = Authored<Vec3>("hangingOffset");
+    const float m_headroom = Authored<float>("headroom");
 
     Ref<Node> m_target;
     Vec3 m_offset{0};

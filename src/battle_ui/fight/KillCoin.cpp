@@ -1,5 +1,6 @@
 #include "battle_ui/fight/KillCoin.h"
 
+#include "core/widgets/OutlinedText.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 
@@ -31,7 +32,7 @@ void KillCoin::SetText(std::string text, bool isIcon)
 void KillCoin::Setcolor(Color color)
 {
     if (m_text)
-        m_text->color = color;
+        SetReadableColor(*m_text, color, m_ink);
 }
 
 void KillCoin::FollowWorldPos()

@@ -23,6 +23,7 @@ private:
     Widget& m_root = Find("root");
     Widget& m_img = Find("img");
     Text* m_text = dynamic_cast<Text*>(Root().FindNode("text"));
+    const Color m_ink = m_text ? m_text->outlineColor : kBlack;
     const float m_bounceHeight = Authored<float>("bounceHeight");
     Vec3 m_worldPos{0};
 };

@@ -1,5 +1,6 @@
 #include "home/wheel/SpinRewardView.h"
 
+#include "core/widgets/OutlinedText.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "home/wheel/SpinTips.h"
@@ -28,12 +29,6 @@ constexpr int kPercentPerColor = 20;
 constexpr std::array<Vec3, 5> kValueColors{
     {{255, 255, 255}, {0, 255, 0}, {0, 0, 255}, {202, 121, 243}, {229, 170, 37}}};
 
-/// Too dark to read inside an ink outline.
-bool IsDark(Color color)
-{
-    return color.r + color.g < 0.5f;
-}
-
 } // namespace
 
 SpinRewardView::SpinRewardView(Node& node) : View(node)
@@ -51,8 +46,7 @@ void SpinRewardView::BindTile(const SpinKind& kind)
     Bind(m_viewModel.levelData.*kind.bonus, [&tile, &kind, &value, ink = value.outlineColor](int amount) {
         value.SetText(kind.Label(amount));
         if (kind.measure == SpinKind::Measure::Percent)
-            value.color = GetSpinItemColor(amount);
-        value.outlineColor = IsDark(value.color) ? kWhite : ink;
+            SetReadableColor(value, GetSpinItemColor(amount), ink);
         tile.Find("won").SetActive(amount > kind.Base());
     });
 }
