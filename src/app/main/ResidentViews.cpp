@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "home/chests/LevelBoxOpenView.h"
 #include "home/resources/ResourceView.h"
+#include "home/signin/SignInPanelView.h"
 #include "home/start/StartupView.h"
 #include "home/wheel/SpinRewardView.h"
 #include "home/wheel/SpinWindow.h"
@@ -52,6 +53,7 @@ ResidentViews::ResidentViews(Widget& mainWindow)
       generalTipsView(Load<GeneralTipsView>(mainWindow, "UI/NewUI/GeneralTips")),
       autoMergePanelView(Load<AutoMergePanelView>(mainWindow, "UI/AutoMergePanel")),
       battlepocketMenuView(Load<BattlePocketMenuView>(mainWindow, "UI/BattlePocketMenuView")),
+      signInPanelView(Load<SignInPanelView>(mainWindow, "UI/SignInPanel")),
       skillView(Load<SkillView>(mainWindow, "UI/Skill")),
       unitLevelTips(Load<UnitLevelTips>(mainWindow, "UI/Board/UnitLevelTips"))
 {

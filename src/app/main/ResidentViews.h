@@ -20,6 +20,7 @@ class SkillView;
 class SoldierShopView;
 class SpinRewardView;
 class SpinWindow;
+class SignInPanelView;
 class StartupView;
 class UnitLevelTips;
 class VIPShopView;
@@ -48,6 +49,7 @@ struct ResidentViews {
     GeneralTipsView& generalTipsView;
     AutoMergePanelView& autoMergePanelView;
     BattlePocketMenuView& battlepocketMenuView;
+    SignInPanelView& signInPanelView;
     SkillView& skillView;
     UnitLevelTips& unitLevelTips;
 };

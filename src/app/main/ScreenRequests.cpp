@@ -10,6 +10,7 @@
 #include "core/messages/ViewMessages.h"
 #include "core/sound/SFXManager.h"
 #include "core/tips/GetSoldierTips.h"
+#include "home/signin/SignInPanelView.h"
 #include "shop/popups/DailyShopView.h"
 
 namespace fc {
@@ -28,6 +29,12 @@ ScreenRequests::ScreenRequests(Node& node, const ResidentViews& views, const Gam
     });
     Subscribe<DailyShopRewardMessage>(
         [this](const auto& message) { m_views.dailyShopView.OnReward(message, this); });
+    Subscribe<SigninMessage>([this](const SigninMessage& message) {
+        switch (message.signinMessageType) {
+        case SigninMessageType::Advertising: return m_views.signInPanelView.GetViewModel().OnVideoWatched();
+        case SigninMessageType::Refresh: return m_views.signInPanelView.RefreshPanel();
+        }
+    });
     Subscribe<BingBornMessage>([this](const BingBornMessage& message) {
         if (message.soldierData)
             Run(DoCallVFX(0.5f, *message.soldierData));

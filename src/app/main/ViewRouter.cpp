@@ -17,12 +17,14 @@
 #include "home/challenges/PVPWarningDialog.h"
 #include "home/chests/LevelBoxOpenView.h"
 #include "home/detail/SoldierDetail.h"
+#include "home/offline/OfflineRewardWindow.h"
 #include "home/rank/JinJiWindow.h"
 #include "home/rank/RankWindow.h"
 #include "home/resources/ResourceWarningDialog.h"
 #include "home/rewards/RoleGetWindowView.h"
 #include "home/rewards/UseDoubleCoinWindow.h"
 #include "home/settings/SettingDialog.h"
+#include "home/signin/SignInPanelView.h"
 #include "platform/online/LoginDialog.h"
 #include "platform/online/MatchWindow.h"
 #include "shop/gold/JinBiShangDianWindow.h"
@@ -82,6 +84,9 @@ void ViewRouter::OnShowViewMessage(const ShowViewMessage& message)
     case ShowViewType::OpenLevelBoxGoldView: return showChest(LevelBoxType::GoldBox, 1);
     case ShowViewType::OpenSoldierBoxGoldView: return showChest(LevelBoxType::SoliderBox, 1);
     case ShowViewType::OpenHeroBoxGoldView: return showChest(LevelBoxType::HeroBox, message.intValue_1);
+    case ShowViewType::SignInPanel: return ShowGuarded(m_views.signInPanelView);
+    case ShowViewType::Offline:
+        return Open<OfflineRewardWindow>("UI/OfflineReward", [](auto& window) { window.Init(); });
     case ShowViewType::UseDoubleCoin: return Open<UseDoubleCoinWindow>("UI/DoubleCoinUse");
     case ShowViewType::AutoMergePanel: return ShowGuarded(m_views.autoMergePanelView);
     case ShowViewType::BattlePocketMenuUnlockWindow:

@@ -9,8 +9,9 @@ class LoseWindow : public ResultWindow {
 public:
     explicit LoseWindow(Node& node);
 
-    void Init(int coin, int gem, BattleType battleOverType)
+    void Init(int coin, int gem, BattleType battleOverType, OwedPrize owed)
     {
+        m_viewModel.owed = std::move(owed);
         ShowResult(m_viewModel, coin, gem, battleOverType);
     }
 

@@ -5,6 +5,7 @@
 #include "core/messages/ViewMessages.h"
 #include "core/tips/GetSoldierTips.h"
 #include "core/widgets/ShakingIcon.h"
+#include "home/rewards/DoubleCoin.h"
 #include "shop/badges/GhostBox.h"
 #include "shop/badges/VIPBox.h"
 
@@ -60,6 +61,7 @@ void StartupView::AddFeatures()
 {
     Attach<GhostBox>("zhugong");
     Attach<ShakingIcon>("offlineBox", ShowViewType::Offline);
+    Attach<DoubleCoin>("doubleCoin");
     Attach<ShakingIcon>("shouChongBox", ShowViewType::ShouChongShopView);
     Attach<ShakingIcon>("xianGouBox", ShowViewType::XianGouShopView);
 }
