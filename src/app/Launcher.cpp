@@ -3,6 +3,7 @@
 #include "app/main/MainWindow.h"
 #include "app/online/OnlineSetup.h"
 #include "battle/level/LevelService.h"
+#include "battle_ui/fight/KillUI.h"
 #include "core/data/GameDataService.h"
 #include "core/messages/PlatformMessages.h"
 #include "core/save/UserDataService.h"
@@ -38,6 +39,10 @@ Launcher::Launcher(Node& node, const GameOptions& options) : Component(node)
     SavePorts& savePorts = m_userDataService->ports;
     savePorts.keyring = options.keyring;
     savePorts.countryCode = Sdk::SdkMobile::GetCountryCode;
+    savePorts.signinCardStartPos = [] {
+        const auto* killLayer = dynamic_cast<const KillUI*>(IKillUI::instance);
+        return killLayer ? killLayer->Root().WorldPosition() : Vec3(0);
+    };
     savePorts.webClockTime = [] { return HTTPTime::Instance().UtcNow(); };
     savePorts.webClockSucceeded = [] { return HTTPTime::Instance().isSucceed; };
     savePorts.refreshWebClock = [this] { HTTPTime::Instance().Init_HttpTime(*this); };

@@ -9,9 +9,8 @@ class LoseWindow : public ResultWindow {
 public:
     explicit LoseWindow(Node& node);
 
-    void Init(int coin, int gem, BattleType battleOverType, OwedPrize owed)
+    void Init(int coin, int gem, BattleType battleOverType)
     {
-        m_viewModel.owed = std::move(owed);
         ShowResult(m_viewModel, coin, gem, battleOverType);
     }
 

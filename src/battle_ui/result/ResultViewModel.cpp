@@ -50,7 +50,10 @@ int ResultViewModel::BaseReward() const
 
 int ResultViewModel::RankScore() const
 {
-    return RankScoreOf(battleOverType, m_won, m_gameDataService.GetLevelProp());
+    if (battleOverType != BattleType::PVP)
+        return 0;
+    const LevelProp& economy = m_gameDataService.GetLevelProp();
+    return m_won ? economy.winRankScore : economy.loseRankScore;
 }
 
 bool ResultViewModel::Collect(const InteractionRequest<>& request, bool threefold)
@@ -62,8 +65,6 @@ bool ResultViewModel::Collect(const InteractionRequest<>& request, bool threefol
         m_userDataService.SetLevel(m_userDataService.GetLevel() + 1);
     request.Raise();
 
-    // The fly-in takes the debt over.
-    std::ignore = owed.purse.Take();
     const int factor = threefold ? 3 : 1;
     const int icons = threefold ? kFlyingIconsThreefold : kFlyingIcons;
     MessageHub::Publish(

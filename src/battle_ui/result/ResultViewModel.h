@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle_ui/result/OwedPrize.h"
 #include "core/services/IGameDataService.h"
 #include "core/services/ILevelService.h"
 #include "core/services/IThirdPartSDKService.h"
@@ -24,12 +23,12 @@ public:
     /// The part of `coin` that is paid for the outcome itself, not for kills.
     int BaseReward() const;
 
+    /// The change of the rank score, which only a fight against another player has.
     int RankScore() const;
 
     int coin = 0;
     int gem = 0;
     BattleType battleOverType = BattleType::Show;
-    OwedPrize owed;
 
     /// Raised before the reward is granted, so that it flies over the start screen.
     InteractionRequest<> GuangGaoRequest;

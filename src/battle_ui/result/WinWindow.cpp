@@ -20,9 +20,8 @@ WinWindow::WinWindow(Node& node) : ResultWindow(node)
 }
 
 void WinWindow::Init(int coin, int gem, BattleType battleOverType, LevelBoxType bossWinLevelBox,
-                     int bossWinHeroLevel, OwedPrize owed)
+                     int bossWinHeroLevel)
 {
-    m_viewModel.owed = std::move(owed);
     ShowResult(m_viewModel, coin, gem, battleOverType);
     m_bossWinLevelBox = bossWinLevelBox;
     m_bossWinHeroLevel = bossWinHeroLevel;

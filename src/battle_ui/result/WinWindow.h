@@ -10,7 +10,7 @@ public:
     explicit WinWindow(Node& node);
 
     void Init(int coin, int gem, BattleType battleOverType, LevelBoxType bossWinLevelBox,
-              int bossWinHeroLevel, OwedPrize owed);
+              int bossWinHeroLevel);
 
 private:
     void OnCollected(const Goods& prize) override;
