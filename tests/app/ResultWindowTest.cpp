@@ -8,6 +8,7 @@
 #include "core/services/IUserDataService.h"
 #include "engine/ui/Button.h"
 #include "support/MessageLog.h"
+#include "support/Wealth.h"
 
 namespace fc {
 namespace {
@@ -108,27 +109,35 @@ TEST_F(ResultWindowTest, TheVideoBonusIsPaidOnlyForAWholeVideo)
 
 TEST_F(ResultWindowTest, ThePrizeOfAFightThatCannotBeRepeatedIsKeptOnceWheneverTheGameStops)
 {
-    const auto soldiers = [this] {
-        const UserData& save = Service<IUserDataService>().GetUserData();
-        return save.soldiers.list.size() + save.soldiersCard.list.size();
-    };
-    for (const BattleType type : {BattleType::Trial, BattleType::Boss}) {
-        for (const bool collected : {false, true}) {
-            SCOPED_TRACE(Format("{0}, collected: {1}", NameOf(type), collected));
-            const bool boss = type == BattleType::Boss;
-            const int coins = player->GetInt("coin");
-            const std::size_t before = soldiers();
+    const auto owned = [&] { return Wealth::Of(Service<IUserDataService>().GetUserData()); };
+    const struct {
+        bool win;
+        BattleType type;
+        LevelBoxType chest;
+        Wealth prize;
+    } fights[] = {{true, BattleType::Trial, LevelBoxType::None, {500, 2}},
+                  {true, BattleType::Boss, LevelBoxType::HeroBox, {500, 2, 1}},
+                  {false, BattleType::Boss, LevelBoxType::None, {500, 2}},
+                  {true, BattleType::PVE, LevelBoxType::None, {500, 2}}};
 
-            EndFight(true, type, boss ? LevelBoxType::HeroBox : LevelBoxType::None);
-            if (collected) {
+    enum Moment { BeforeTheWindow, WindowOpen, Collected };
+    for (const auto& fight : fights) {
+        for (const Moment moment : {BeforeTheWindow, WindowOpen, Collected}) {
+            SCOPED_TRACE(testing::Message() << NameOf(fight.type) << " " << moment);
+            const Wealth before = owned();
+            MessageHub::Publish(GotoGameStateMessage::BattleOver({}, 500, 2, fight.win, fight.type, fight.chest, 4));
+            player->Wait(moment == BeforeTheWindow ? 0.1 : 2);
+            if (moment == Collected) {
                 player->Tap("next");
                 player->Wait(3);
             }
             CrashAndRestart();
-            EXPECT_EQ(player->GetInt("coin"), coins + 500);
-            EXPECT_EQ(soldiers(), before + (boss ? 1 : 0));
+
+            const bool foughtAgain = fight.type == BattleType::PVE && moment != Collected;
+            EXPECT_EQ(owned() - before, foughtAgain ? Wealth{} : fight.prize);
         }
     }
+    EXPECT_EQ(player->GetInt("level"), 2);
 }
 
 TEST_F(ResultWindowTest, ABossHeroChestOpensAfterTheWindowHasGone)

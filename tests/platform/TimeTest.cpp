@@ -5,6 +5,7 @@
 #include "platform/time/NetTimeCheck.h"
 #include "platform/time/WebRequestAsync.h"
 #include "support/LoopbackServer.h"
+#include "support/TimeZone.h"
 
 #include <atomic>
 
@@ -22,15 +23,6 @@ constexpr std::int64_t kZoneOffset = 8 * 3600;
 /// On a device at UTC+8.
 class TimeTest : public PlatformTest {
 protected:
-    TimeTest() { SetZone("CST-8"); }
-    ~TimeTest() override { SetZone(m_zone.c_str()); }
-
-    static void SetZone(const char* zone)
-    {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-
     void StartWith(std::string_view setting, std::string_view value)
     {
         dataDir.Write("settings.json", fmt::format(R"({{"{}": "{}"}})", setting, value));
@@ -44,7 +36,7 @@ protected:
     }
 
 private:
-    std::string m_zone = std::getenv("TZ") ? std::getenv("TZ") : ":/etc/localtime";
+    const TimeZone m_zone{"CST-8"};
 };
 
 TEST_F(TimeTest, DatesAreReadInEachFormAndNothingElseIs)

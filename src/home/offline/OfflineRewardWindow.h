@@ -2,6 +2,7 @@
 
 #include "core/services/IUserDataService.h"
 #include "engine/mvvm/Window.h"
+#include "engine/time/Clock.h"
 
 namespace fc {
 
