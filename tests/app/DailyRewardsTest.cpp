@@ -6,6 +6,7 @@
 #include "core/services/IGameDataService.h"
 #include "core/services/ILevelService.h"
 #include "core/services/IUserDataService.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "platform/time/HTTPTime.h"
 #include "support/TimeZone.h"
@@ -28,7 +29,7 @@ protected:
     IUserDataService& Save() { return Service<IUserDataService>(); }
     Clock& DeviceClock() { return player->GetEngine().clock; }
     Wealth Owned() { return Wealth::Of(Save().GetUserData()); }
-    std::vector<SignInData>& Awards() { return Service<IGameDataService>().GetSignInDataConfig().list; }
+    const std::vector<SignInData>& Awards() { return Service<IGameDataService>().GetSignInDataConfig().list; }
 
     void ComeBackAt(std::int64_t time) { QuitAndRestart(time - DeviceClock().UnixSeconds()); }
 
@@ -247,7 +248,7 @@ TEST_F(DailyRewardsTest, AVideoCutShortLeavesTheDayOpenAndALateOnePaysNothingMor
 
 TEST_F(DailyRewardsTest, NeitherAVipNorADayWithoutAMultiplierNeedsAVideo)
 {
-    Awards()[0].multiple = 1;
+    const_cast<SignInData&>(Awards()[0]).multiple = 1;
     OpenSignIn();
     EXPECT_FALSE(player->IsVisible("advertisingToggle"));
     player->Tap("getBtn");
