@@ -1,6 +1,5 @@
 #include "support/GameTest.h"
 
-#include "core/messages/GameStateMessages.h"
 #include "core/messages/RewardMessages.h"
 #include "core/messages/ViewMessages.h"
 #include "core/services/IGameDataService.h"
@@ -111,6 +110,11 @@ struct Habit {
     std::int64_t afterDayEnd;
 };
 
+void PrintTo(const Habit& habit, std::ostream* out)
+{
+    *out << habit.name;
+}
+
 /// A player who comes at the same time every day.
 class EightDaysTest : public DailyRewardsTest, public testing::WithParamInterface<Habit> {
 protected:
@@ -143,9 +147,13 @@ protected:
     void OpenTheFreeGoldChest()
     {
         Save().SetLevelBoxGoldCount(2);
-        player->Tap("levelBoxGold");
+        const ShowViewMessage goldChest{{}, ShowViewType::OpenLevelBoxGoldView};
+        MessageHub::Publish(goldChest);
         player->Tap("open");
-        EXPECT_TRUE(player->IsVisible("openTimeText")) << "the next one has to wait";
+        player->Wait(2);
+        MessageHub::Publish(goldChest);
+        EXPECT_FALSE(player->IsVisible("open")) << "the next one has to wait";
+        EXPECT_TRUE(player->IsVisible("openCoin"));
     }
 
 private:
@@ -178,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, EightDaysTest,
                                          Habit{"WestLateAtNight", "PST8", 19 * kHour},
                                          Habit{"EastJustAfterTheTurn", "JST-9", kMinute},
                                          Habit{"EastInTheMorning", "JST-9", 11 * kHour}),
-                         [](const auto& habit) { return habit.param.name; });
+                         testing::PrintToStringParamName());
 
 TEST_F(DailyRewardsTest, TheDayTurnsOnceAtEightInTheEveningOfUtcPlusEight)
 {
