@@ -64,7 +64,9 @@ protected:
     {
         std::string days;
         for (int day = 1; day <= 7; ++day) {
-            const auto shows = [&](const char* mark) { return player->IsVisible(fmt::format("day{}/{}", day, mark)); };
+            const auto shows = [&](const char* mark) {
+                return player->IsVisible(fmt::format("day{}/{}", day, mark));
+            };
             days += shows("Mask") ? 'x' : shows("Select") ? '!' : '.';
         }
         return days;
@@ -100,7 +102,8 @@ private:
     Subscription m_analytics = Log::Listen([this](Log::Level, std::string_view text) {
         constexpr std::string_view kPrefix = "Analytics: Event.SignIn.";
         if (text.starts_with(kPrefix))
-            claimEvents.emplace_back(text.substr(kPrefix.size(), text.find(' ', kPrefix.size()) - kPrefix.size()));
+            claimEvents.emplace_back(
+                text.substr(kPrefix.size(), text.find(' ', kPrefix.size()) - kPrefix.size()));
     });
 };
 
@@ -124,7 +127,8 @@ protected:
 
     void UseUpTheDaysAllowances()
     {
-        for (const auto& [key, full] : {std::pair{"boss1Count", 3}, {"daily1Count", 2}, {"freeSpinCount", 5}}) {
+        for (const auto& [key, full] :
+             {std::pair{"boss1Count", 3}, {"daily1Count", 2}, {"freeSpinCount", 5}}) {
             EXPECT_EQ(player->GetInt(key), full) << key;
             player->Set(key, "0");
         }
@@ -193,8 +197,9 @@ TEST_F(DailyRewardsTest, TheDayTurnsOnceAtEightInTheEveningOfUtcPlusEight)
     const struct {
         std::int64_t afterDayEnd;
         const char* days;
-    } visits[] = {{-kMinute, "!......"},  {-20, "x......"},           {5, "x!....."},   {kMinute, "xx....."},
-                  {5 * kHour, "xx....."}, {kDay - kMinute, "xx....."}, {3 * kDay, "xx!...."}};
+    } visits[] = {{-kMinute, "!......"}, {-20, "x......"},       {5, "x!....."},
+                  {kMinute, "xx....."},  {5 * kHour, "xx....."}, {kDay - kMinute, "xx....."},
+                  {3 * kDay, "xx!...."}};
 
     for (const auto& visit : visits) {
         SCOPED_TRACE(visit.afterDayEnd);

@@ -125,7 +125,8 @@ TEST_F(ResultWindowTest, ThePrizeOfAFightThatCannotBeRepeatedIsKeptOnceWheneverT
         for (const Moment moment : {BeforeTheWindow, WindowOpen, Collected}) {
             SCOPED_TRACE(testing::Message() << NameOf(fight.type) << " " << moment);
             const Wealth before = owned();
-            MessageHub::Publish(GotoGameStateMessage::BattleOver({}, 500, 2, fight.win, fight.type, fight.chest, 4));
+            MessageHub::Publish(
+                GotoGameStateMessage::BattleOver({}, 500, 2, fight.win, fight.type, fight.chest, 4));
             player->Wait(moment == BeforeTheWindow ? 0.1 : 2);
             if (moment == Collected) {
                 player->Tap("next");

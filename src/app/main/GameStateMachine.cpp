@@ -297,6 +297,7 @@ OwedTicket GameStateMachine::OwePrize(const GotoGameStateMessage& result) const
     if (result.bossWinLevelBox == LevelBoxType::HeroBox)
         prize.soldiers = {
             MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random), result.bossWinHeroLevel)};
+    m_userDataService.Save(true);
     return m_userDataService.Owe(std::move(prize));
 }
 

@@ -16,7 +16,8 @@ DoubleCoin::DoubleCoin(Node& node) : WidgetComponent(node)
     Handle("OnOpen", [this] { OnOpen(); });
     Subscribe<AddCoinCardMessage>(
         [this](const auto& message) { Run(OnCoinCardAnimation(message.startPos, message.count)); });
-    Subscribe<UseDoubleCoinMessage>([this](const auto& message) { OnUseDoubleCoinMessage(message.startPos); });
+    Subscribe<UseDoubleCoinMessage>(
+        [this](const auto& message) { OnUseDoubleCoinMessage(message.startPos); });
 }
 
 void DoubleCoin::Update(float /*deltaTime*/)
