@@ -2,6 +2,7 @@
 
 #include "app/MainScene.h"
 #include "app/main/MainWindow.h"
+#include "app/splash/Preloader.h"
 #include "app/splash/Splash.h"
 #include "core/widgets/SharedWidgets.h"
 #include "devtools/scenes/KitScene.h"
@@ -41,7 +42,7 @@ Game::Game(GameOptions options) : m_options(std::move(options)), m_engine(m_opti
     scene.Load(m_options.scene);
 
     if (m_options.scene == kLoadingScene)
-        m_engine.executor.Run(PreloadMainScene(m_engine));
+        scene.Persistent().AddChild("Preloader").Add<Preloader>();
 }
 
 GameState Game::State() const

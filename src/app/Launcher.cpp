@@ -2,6 +2,7 @@
 
 #include "app/main/MainWindow.h"
 #include "app/online/OnlineSetup.h"
+#include "battle/field/BattleZoneProp.h"
 #include "battle/level/LevelService.h"
 #include "battle_ui/fight/KillUI.h"
 #include "core/data/GameDataService.h"
@@ -18,6 +19,12 @@ namespace {
 
 constexpr std::size_t kTweenCapacity = 500;
 constexpr std::size_t kSequenceCapacity = 100;
+
+int QualityOf(SoldierType type)
+{
+    const SoldierNameAndIcon* record = BattleZoneProp::instance->GetSoldierNameAndIcon(type);
+    return record ? record->quality : 0;
+}
 
 } // namespace
 
@@ -38,6 +45,7 @@ Launcher::Launcher(Node& node, const GameOptions& options) : Component(node)
 
     SavePorts& savePorts = m_userDataService->ports;
     savePorts.keyring = options.keyring;
+    savePorts.soldierQuality = QualityOf;
     savePorts.countryCode = Sdk::SdkMobile::GetCountryCode;
     savePorts.signinCardStartPos = [] {
         const auto* killLayer = dynamic_cast<const KillUI*>(IKillUI::instance);

@@ -1,7 +1,7 @@
 #include "app/MainScene.h"
 
 #include "app/Launcher.h"
-#include "battle/BattleScene.h"
+#include "app/splash/Preloader.h"
 #include "battle_ui/deployment/MessageErrorFull.h"
 #include "battle_ui/fight/KillUI.h"
 #include "core/shell/AppSettings.h"
@@ -20,7 +20,7 @@ void BuildMainScene(Node& root, const GameOptions& options)
     root.Add<AppSettings>();
     root.Add<SFXManager>();
     root.Add<BGMPlayer>();
-    BuildBattleScene(root);
+    Preloader::ProvideBattleScene(root);
 
     // From the bottom up.
     engine.views.Load<KillUI>("UI/Board/KillUI", engine.canvas.AddLayer("field"));
@@ -31,17 +31,6 @@ void BuildMainScene(Node& root, const GameOptions& options)
     engine.views.Load<MessageErrorFull>("UI/Board/MessageErrorFull", tips);
 
     root.Add<Launcher>(options);
-}
-
-Routine PreloadMainScene(Engine& engine)
-{
-    const std::vector<std::string> files = engine.assets.List("UI", ".xml");
-    for (const std::string& file : files) {
-        if (file.starts_with("UI/Kit/"))
-            continue;
-        co_await NextFrame();
-        engine.views.Preload(file.substr(0, file.rfind('.')));
-    }
 }
 
 } // namespace fc

@@ -1,7 +1,10 @@
 #include "support/GameTest.h"
 
+#include "battle/field/BattleZoneProp.h"
+#include "battle/vfx/VFXObjectPool.h"
 #include "core/shell/AppSettings.h"
 #include "core/tips/GetSoldierTips.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace fc {
@@ -25,6 +28,37 @@ TEST_F(StartUpTest, TwoSplashesOfThreeSecondsLeadToTheStartScreen)
     player->Wait(0.3);
     EXPECT_EQ(player->Get("state"), "Startup");
     EXPECT_FALSE(player->IsVisible("CorvaneLogo"));
+}
+
+TEST_F(StartUpTest, HoweverFarTheSplashHasLoadedTheGameGetsOneEmptyBattlefield)
+{
+    options.scene = kLoadingScene;
+    for (const double seconds : {0.0, 0.1, 1.0}) {
+        player.reset();
+        player = std::make_unique<Player>(options, IVec2{540, 960});
+        Scene& scene = player->GetEngine().scene;
+        player->Wait(seconds);
+        scene.Load(kMainScene);
+        player->Wait(0.5);
+
+        EXPECT_EQ(player->Get("state"), "Startup");
+        EXPECT_THAT(scene.Running<BattleZoneProp>(), testing::SizeIs(1));
+        EXPECT_TRUE(scene.mainCamera->IsRunning());
+        VFXObjectPool::instance->ForEachEffect([](const Effect& effect) { EXPECT_LT(effect.age, 0.5f); });
+    }
+}
+
+TEST_F(StartUpTest, ARearrangementAloneSurvivesAQuit)
+{
+    player->Tap("startBattle");
+    player->Until("Battle");
+    player->Wait(3);
+    player->Drag("cell:2", "cell:30");
+    const std::string moved = player->Get("soldiers");
+    ASSERT_THAT(moved, testing::HasSubstr("\"slot\":30"));
+
+    QuitAndRestart();
+    EXPECT_EQ(player->Get("soldiers"), moved);
 }
 
 TEST_F(StartUpTest, NextStartFindsWhatWasWrittenOrFlushed)
