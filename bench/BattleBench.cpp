@@ -1,6 +1,8 @@
 #include "Measurement.h"
 #include "StagedBattle.h"
 
+#include "battle/field/BattleZoneProp.h"
+#include "battle/units/SoldierUnit.h"
 #include "core/data/SoldierTypeGenerator.h"
 #include "engine/base/Error.h"
 
@@ -13,6 +15,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr int kMostFrames = 60 * 600;
 constexpr int kLowestLevel = 7;
+/// Nine to a cell.
+constexpr int kSoldiersASide = 441;
 
 /// Three heroes and two groups of elites among common soldiers, whose groups are full at these levels.
 SoldierType TypeInSlot(int slot, Random& random)
@@ -37,11 +41,32 @@ SoldierDatas FullBoard(Random& random)
     return army;
 }
 
+/// Heroes and elites come in small groups, so common soldiers behind the board make up the number.
+void AddReserve(StagedBattle& stage, bool local)
+{
+    const BattleZoneProp& zone = *BattleZoneProp::instance;
+    int missing = kSoldiersASide;
+    for (const auto& unit : stage.battle.GetSoldierUnits())
+        missing -= unit->local == local;
+
+    for (int slot = kBoardSlotCount; missing > 0; ++slot) {
+        const SoldierType type = SoldierTypeGenerator::RandomSoldier(stage.engine.random);
+        const SoldierProp& prop = *stage.tables.GetSoldierProp(type, kMaxSoldierLevel);
+        for (int n = 0; n < prop.num && missing > 0; ++n, --missing) {
+            stage.battle.AddSoliderUnit(false, Vec3(1), prop, local, zone.GetUnitPos(slot, local, 0),
+                                        zone.GetInitRot(local), zone.GetSubUnitOffset(n, prop.num), 0, 0);
+        }
+    }
+}
+
 void FightFullBoards()
 {
     StagedBattle stage;
-    const SoldierDatas mine = FullBoard(stage.engine.random);
-    stage.Start(mine, FullBoard(stage.engine.random));
+    stage.save.GetMySoldierData() = FullBoard(stage.engine.random);
+    stage.battle.StartPVP(FullBoard(stage.engine.random));
+    for (const bool local : {true, false})
+        AddReserve(stage, local);
+    stage.battle.StartPVPBattle();
 
     FrameCosts costs;
     for (int frame = 0; !stage.battle.IsBattleOver(); ++frame) {
