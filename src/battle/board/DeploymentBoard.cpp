@@ -2,6 +2,7 @@
 
 #include "battle/board/DragObjectFactory.h"
 #include "battle/field/BattleZoneProp.h"
+#include "battle/units/SoldierUnit.h"
 #include "core/messages/BoardMessages.h"
 #include "core/messages/ViewMessages.h"
 #include "core/services/IGameDataService.h"
@@ -76,9 +77,9 @@ void DeploymentBoard::AddDragGroup(const SoldierDataPtr& data, bool merged, bool
     const int stage = std::min(m_levelService.GetTrialIndex(), BattleZoneProp::kTrialStageCount - 1);
     DragGroup& group =
         Place(data, m_zone.GetUnitPos(data->slot, true, stage), bounceAnim, delayShowTime, tmp);
+    MessageHub::Publish(UpdateBattleSoldierMessage{{&m_levelService}});
     if (merged)
         group.Merged();
-    MessageHub::Publish(UpdateBattleSoldierMessage{{&m_levelService}});
 }
 
 DragGroup* DeploymentBoard::AddDragGroupToTouch(const SoldierDataPtr& data, bool isNeedUpdateData)
@@ -227,7 +228,7 @@ bool DeploymentBoard::IsIdleUnitInSlot() const
 int DeploymentBoard::GetEmptySlot() const
 {
     for (int slot = 0; slot < kBoardSlotCount; ++slot) {
-        if (m_userDataService.IsSlotEmpty(slot) && !GroupInSlot(slot))
+        if (m_userDataService.IsSlotEmpty(slot) && !GroupInSlot(slot) && !IsHeldByTrialGuest(slot))
             return slot;
     }
     return -1;
@@ -319,6 +320,14 @@ std::vector<DeploymentBoard::AutoMegedUnitGroup> DeploymentBoard::FindMergeable(
 bool DeploymentBoard::IsSecondHero(const SoldierDataPtr& data) const
 {
     return IsHeroType(data->type) && m_userDataService.IsSameTypeSoldier(data);
+}
+
+bool DeploymentBoard::IsHeldByTrialGuest(int slot) const
+{
+    return m_levelService.IsAfterStageVictoryNeedMove() &&
+           std::ranges::any_of(m_levelService.GetSoldierUnits(), [slot](const auto& unit) {
+               return unit->ghost && unit->hp > 0 && unit->slot == slot;
+           });
 }
 
 bool DeploymentBoard::IsCard(const SoldierDataPtr& data) const

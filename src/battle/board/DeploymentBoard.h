@@ -62,6 +62,8 @@ private:
 
     /// The field army holds each hero once.
     bool IsSecondHero(const SoldierDataPtr& data) const;
+    /// A guest of an earlier stage has neither a group nor a record, but stands in its cell all the same.
+    bool IsHeldByTrialGuest(int slot) const;
     bool IsCard(const SoldierDataPtr& data) const;
     void MoveRecordToBarracks(const SoldierDataPtr& data);
     void ShowLackOfSpace();

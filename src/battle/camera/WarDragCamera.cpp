@@ -1,6 +1,7 @@
 #include "battle/camera/WarDragCamera.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/input/TouchPlane.h"
 
 #include <algorithm>
@@ -35,10 +36,12 @@ void WarDragCamera::LateUpdate()
         if (finger.up)
             RemoveFinger(finger);
     }
+    if (std::exchange(m_pressed, pressed) != pressed)
+        Log::Debug("{}", pressed ? "*** OnFingerDown ***" : "*** OnFingerUp ***");
 
     Vec3& position = GetNode().position;
     position = Clamped(position + step, boundaryMin, boundaryMax);
-    if (pressed)
+    if (m_pressed)
         return;
 
     // A long frame takes the camera to the edge of the margin, never beyond it.

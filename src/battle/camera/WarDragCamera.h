@@ -40,6 +40,8 @@ private:
     const Camera& m_camera;
     Vec3 m_remainingDelta{0};
     std::vector<int> m_addedFingers;
+    /// A finger is down anywhere on the screen.
+    bool m_pressed = false;
 };
 
 } // namespace fc

@@ -95,8 +95,8 @@ void LevelService::StartTrialLevel(int level)
     m_userDataService->SetTrialLevel(level);
     ClearField(true);
     m_board->PlaceSavedArmy();
-    m_trialStages = m_zone->levelDatabase.LoadTrialLevel(level);
-    PlaceTrialEnemies(0);
+    m_pveTrialEnemyDataDic = m_zone->levelDatabase.LoadTrialLevel(level);
+    CreationTrialEnemySoldier(0, false);
 }
 
 void LevelService::StartADLevel(int levelMy, int levelEnemy)
@@ -136,7 +136,7 @@ void LevelService::ClearField(bool isTrial)
     m_isBattleOver = true;
     SoldierRenderManager::instance->DoSoldierPop();
 
-    m_trialStages.clear();
+    m_pveTrialEnemyDataDic.clear();
     m_trialIndex = 0;
     m_isAfterStageVictoryNeedMove = isTrial;
     m_soldierAIManager->SetClearCrowdSimulator(false);
@@ -147,10 +147,12 @@ void LevelService::PlaceCampaignEnemies(int level)
     m_armies->PlaceLayout(m_zone->levelDatabase.LoadLevel(level), m_zone->enemyPos.position, false);
 }
 
-void LevelService::PlaceTrialEnemies(int stage)
+void LevelService::CreationTrialEnemySoldier(int stage, bool isTemporary)
 {
-    if (HasTrialStage(stage))
-        m_armies->PlaceLayout(m_trialStages[stage], m_zone->GetTrialEnemyAnchor(stage).position, false);
+    if (!HasTrialStage(stage))
+        return;
+    m_armies->PlaceLayout(m_pveTrialEnemyDataDic[stage], m_zone->GetTrialEnemyAnchor(stage).position, false);
+    m_armies->SetEnemiesWaiting(isTemporary);
 }
 
 void LevelService::BossBattleSpin(int boss, float delay)
@@ -249,8 +251,7 @@ void LevelService::EnterTurn(int index)
     m_armies->RemoveEnemies();
     m_isBattleOver = false;
     m_soldierAIManager->SetClearCrowdSimulator(true);
-    PlaceTrialEnemies(index);
-    m_armies->SetEnemiesWaiting(true);
+    CreationTrialEnemySoldier(index, true);
 }
 
 void LevelService::OnDead(SoldierUnit& unit, bool local)

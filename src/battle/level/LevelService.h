@@ -97,8 +97,8 @@ private:
     /// The first step of every set-up: an empty field on which no fight runs. What is placed next pops in.
     void ClearField(bool isTrial);
     void PlaceCampaignEnemies(int level);
-    void PlaceTrialEnemies(int stage);
-    bool HasTrialStage(int stage) const { return stage >= 0 && stage < std::ssize(m_trialStages); }
+    void CreationTrialEnemySoldier(int stage, bool isTemporary);
+    bool HasTrialStage(int stage) const { return stage >= 0 && stage < std::ssize(m_pveTrialEnemyDataDic); }
     Routine DoBossBattleSpin(int boss, float delay);
 
     void StartFromBoard(BattleType type, int level);
@@ -131,7 +131,7 @@ private:
     float m_bossHPAdd = 0;
     int m_bossWinHeroLevel = 0;
 
-    std::vector<LevelDatabase::Layout> m_trialStages;
+    std::vector<LevelDatabase::Layout> m_pveTrialEnemyDataDic;
     int m_trialIndex = 0;
     bool m_isAfterStageVictoryNeedMove = false;
 };

@@ -196,7 +196,7 @@ private:
     bool m_haveShutdown = false;
 
     Walk m_walk = Walk::NotStarted;
-    int m_walkFrames = 0;
+    float m_walkFrames = 0;
     Vec3 m_afterStageVictoryMovePos{0.0f};
     Quat m_afterStageVictoryMoveRot = kNoRotation;
 

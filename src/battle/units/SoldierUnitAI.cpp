@@ -29,7 +29,10 @@ constexpr float kReliveTime = 1.0f;
 
 constexpr float kWalkSpeed = 6.0f;
 constexpr float kWalkArrivalDistance = 0.1f;
-constexpr int kMaxWalkFrames = 550;
+/// Whoever has not arrived after so many frames is put there. A faster screen counts no more than
+/// `kWalkFramesPerSecond` of them, or the whole army would jump the last stretch of the road.
+constexpr float kMaxWalkFrames = 550;
+constexpr float kWalkFramesPerSecond = 30;
 
 struct Clip {
     int start;
@@ -93,7 +96,8 @@ void SoldierUnit::UpdateAI(float deltaTime, KDQuery& findQuery)
             GotoState(AIState::Win);
         return;
     }
-    if (isWalkPending && m_walk == Walk::Running) {
+    // An arrow can still be in the air when the march begins.
+    if (isWalkPending && m_walk == Walk::Running && hp > 0) {
         UpdateAfterStageWalk(deltaTime);
         return;
     }
@@ -126,8 +130,8 @@ void SoldierUnit::UpdateAfterStageWalk(float deltaTime)
 
     target = nullptr;
     m_goal = m_afterStageVictoryMovePos;
-    // Paused frames do not count, or the army would stand on its next board when the game goes on.
-    if (deltaTime > 0.0f && ++m_walkFrames > kMaxWalkFrames) {
+    m_walkFrames += std::min(deltaTime * kWalkFramesPerSecond, 1.0f);
+    if (m_walkFrames > kMaxWalkFrames) {
         PlaceAt(m_goal);
         m_walkFrames = 0;
         m_goalDis = 0.0f;

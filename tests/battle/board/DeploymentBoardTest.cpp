@@ -257,6 +257,20 @@ TEST_F(DeploymentBoardTest, AGuestInTheArenaLeavesItsCellWhenTheFightStarts)
     EXPECT_GT(glm::distance(battle.GetSoldierUnits().back()->soldierPos, Zone().GetUnitPos(48, true, 0)), 2);
 }
 
+TEST_F(DeploymentBoardTest, AGuestKeepsItsCellBetweenTrialStagesWhileItLives)
+{
+    SetArmy({{DunBing, 1, 0}});
+    battle.StartTrialLevel(1);
+    for (const SoldierType guest : {AiRenZhanShi, JingYingQiBing})
+        battle.AddSoldierInLevel(MakeSoldierData(guest, 1, battle.GetEmptySlot()), true, 0, true);
+    battle.StartTrialBattle();
+    battle.GetSoldierUnits().back()->Kill();
+    KillSide(false);
+
+    ASSERT_EQ(FightOn().gameState, GameState::TurnTrialSpin);
+    EXPECT_EQ(battle.GetEmptySlot(), 2);
+}
+
 TEST_F(DeploymentBoardTest, TheAutomaticMergeKeepsTheEarlierCells)
 {
     Deploy({{GongBing, 2, 10},

@@ -91,5 +91,25 @@ TEST_F(BuffersTest, AChargeRidesThroughTheLineAndHurtsEachEnemyOnce)
     EXPECT_EQ(Shown("ChongFeng"), 0) << "the next charge waits for its cooldown";
 }
 
+TEST_F(BuffersTest, AChargeThatLosesItsTargetEndsHalfASecondLaterEvenInAPause)
+{
+    SoldierProp rider = Fighter();
+    rider.buffer = SoldierBuffer::ChongFeng;
+    Friend(rider, {0, 0, 0});
+    SoldierUnit& onlyEnemy = Enemy(Post(), {0, 0, 30});
+    Start();
+    // Out of the fight, it is counted as living but found by nobody once it has no hit points.
+    onlyEnemy.battle = false;
+    RunFor(0.5);
+
+    onlyEnemy.Kill();
+    RunFrames();
+    engine.clock.timeScale = 0;
+    RunFor(0.4);
+    EXPECT_EQ(Shown("ChongFeng"), 1);
+    RunFor(0.2);
+    EXPECT_EQ(Shown("ChongFeng"), 0);
+}
+
 } // namespace
 } // namespace fc

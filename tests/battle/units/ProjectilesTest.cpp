@@ -1,4 +1,5 @@
 #include "battle/projectiles/DroppingProjectiles.h"
+#include "engine/scene/Camera.h"
 #include "support/FightTest.h"
 
 namespace fc {
@@ -104,6 +105,25 @@ TEST_F(ProjectilesTest, FallingIceHurtsNoMoreThanItsLimitAndWeakensItsTarget)
     EXPECT_THAT(Losses(), testing::UnorderedElementsAre(1, 1, 0, 0));
     EXPECT_TRUE(target.IsHaveBuff(SoldierBuffer::GongJiLiJiangDi));
     EXPECT_FALSE(beside.IsHaveBuff(SoldierBuffer::GongJiLiJiangDi));
+}
+
+TEST_F(ProjectilesTest, AMissileAlignedWithTheViewTurnsItsUpAxisAlongTheLineOfSight)
+{
+    const ProjectileTemplate flat{.kind = "ProjectileFlyTo", .alignView = true};
+    auto& pool =
+        engine.scene.Root().AddChild().Add<VFXObjectPool>(VFXDatabase{{{"flat", {.projectile = flat}}}});
+    const Vec3 view = engine.scene.mainCamera->GetNode().WorldRotation() * kForward;
+    const Vec3 across(1, 0, 0);
+    for (const Vec3 way : {across, view})
+        pool.FireProjectileFlyTo("flat", Vec3(0), way * 10.0f);
+    RunFrames();
+
+    std::vector<Quat> facings;
+    pool.ForEachEffect([&](const Effect& effect) { facings.push_back(effect.rotation); });
+    ASSERT_EQ(facings.size(), 2u);
+    EXPECT_LT(glm::distance(facings[0] * kForward, across), 0.01f);
+    EXPECT_LT(glm::distance(facings[0] * kUp, view), 0.01f);
+    EXPECT_LT(glm::distance(facings[1] * kForward, view), 0.01f) << "flying along the line of sight";
 }
 
 } // namespace

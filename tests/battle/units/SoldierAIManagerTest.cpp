@@ -68,6 +68,7 @@ TEST_F(SoldierAIManagerTest, TheSurvivorsOfATrialStageWalkToTheirOwnPlacesOnTheN
         battle.GetSoliderUnit(1)->Kill();
         const SoldierUnitList survivors = battle.GetMySoldierUnits();
         RunFor(1);
+        EXPECT_EQ(battle.GetSoliderUnit(1)->currState, AIState::Death);
         CastUltimate(SoldierSkill::ShengGuangBiHu);
         EXPECT_GT(survivors.back()->curEnergyPoint, 0) << "nobody casts on the march";
 
@@ -79,6 +80,23 @@ TEST_F(SoldierAIManagerTest, TheSurvivorsOfATrialStageWalkToTheirOwnPlacesOnTheN
             EXPECT_EQ(unit->radius, unit->prop.radius);
         }
     }
+}
+
+TEST_F(SoldierAIManagerTest, OnAFastScreenNobodyJumpsTheEndOfTheRoad)
+{
+    constexpr double kFastFrame = 1.0 / 144;
+    SetArmy({{SoldierType::GongBing, 3, 45}});
+    WinFirstTrialStage();
+
+    const SoldierUnit& archer = *battle.GetSoliderUnit(0);
+    float longestStep = 0;
+    for (double time = 0; states.empty() && time < 30; time += kFastFrame) {
+        const Vec3 before = archer.soldierPos;
+        engine.Step(kFastFrame);
+        longestStep = std::max(longestStep, glm::distance(before, archer.soldierPos));
+    }
+    EXPECT_EQ(states.size(), 1u);
+    EXPECT_LT(longestStep, 0.1f);
 }
 
 TEST_F(SoldierAIManagerTest, APauseDuringTheWalkMovesNobody)

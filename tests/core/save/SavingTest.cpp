@@ -41,7 +41,8 @@ TEST_F(SavingTest, TheFirstFrameWritesANewPlayerInTheStoresTextForm)
     EXPECT_EQ(store.Get("coin"), "600");
     EXPECT_EQ(store.Get("TrialLevel"), "1");
     EXPECT_EQ(store.Get("signinAdvertisingCheck"), "True");
-    EXPECT_EQ(store.Get("name"), std::nullopt);
+    for (const char* absent : {"name", "password", "deliveredOrders"})
+        EXPECT_EQ(store.Get(absent), std::nullopt) << absent;
     EXPECT_THAT(
         store.Get("soldiers").value(),
         testing::StartsWith(R"({"list":[{"type":10,"level":1,"slot":2},{"type":14,"level":1,"slot":3},)"));
