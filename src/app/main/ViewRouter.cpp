@@ -34,6 +34,8 @@
 #include "shop/popups/SoldierShopView.h"
 #include "shop/popups/VIPShopView.h"
 #include "shop/popups/XianGouShopView.h"
+#include "home/chests/LevelBoxGetWindow.h"
+#include "home/pass/PassCheckWindow.h"
 
 namespace fc {
 
@@ -87,6 +89,13 @@ void ViewRouter::OnShowViewMessage(const ShowViewMessage& message)
     case ShowViewType::SignInPanel: return ShowGuarded(m_views.signInPanelView);
     case ShowViewType::Offline:
         return Open<OfflineRewardWindow>("UI/OfflineReward", [](auto& window) { window.Init(); });
+    case ShowViewType::LevelGoldBoxGet:
+        return Open<LevelBoxGetWindow>("UI/LevelBoxGet", [&](auto& window) { window.Init(message.owed); });
+    case ShowViewType::PassCheckWindow:
+        return Open<PassCheckWindow>("UI/PassCheck", [](auto& window) {
+            window.Show();
+            window.InitState();
+        });
     case ShowViewType::UseDoubleCoin: return Open<UseDoubleCoinWindow>("UI/DoubleCoinUse");
     case ShowViewType::AutoMergePanel: return ShowGuarded(m_views.autoMergePanelView);
     case ShowViewType::BattlePocketMenuUnlockWindow:

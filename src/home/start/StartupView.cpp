@@ -8,6 +8,8 @@
 #include "home/rewards/DoubleCoin.h"
 #include "shop/badges/GhostBox.h"
 #include "shop/badges/VIPBox.h"
+#include "home/chests/LevelProgress.h"
+#include "home/chests/LevelBoxGold.h"
 
 namespace fc {
 namespace {
@@ -59,6 +61,8 @@ void StartupView::BindMenu()
 
 void StartupView::AddFeatures()
 {
+    Attach<LevelProgress>("levelTrack");
+    Attach<LevelBoxGold>("levelBoxGold");
     Attach<GhostBox>("zhugong");
     Attach<ShakingIcon>("offlineBox", ShowViewType::Offline);
     Attach<DoubleCoin>("doubleCoin");
