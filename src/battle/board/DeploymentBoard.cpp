@@ -255,8 +255,9 @@ bool DeploymentBoard::IsNeedSoldierBarracksUpperLimitTips(int needSlotNum, bool 
     Log::Debug("*** IsNeedSoldierBarracksUpperLimitTips isTips = {}", isTips);
     const int freePlaces = m_userDataService.GetSoldierSlotNum();
     const int freeCells = kBoardSlotCount - GetInBattleSoldierNum(true);
+    // The save is asked for a free cell, because on the start screen no group stands on the board.
     const bool lacksRoom = needSlotNum == 1
-                               ? !IsIdleUnitInSlot() && m_userDataService.IsSoldierBarracksUpperLimit()
+                               ? GetEmptySlot() < 0 && m_userDataService.IsSoldierBarracksUpperLimit()
                                : freePlaces < needSlotNum || freePlaces + freeCells < needSlotNum;
     if (lacksRoom && isTips)
         ShowLackOfSpace();
