@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "home/chests/LevelRewards.h"
 #include "support/MessageLog.h"
+#include "support/Wealth.h"
 
 namespace fc {
 namespace {
@@ -15,28 +16,6 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
-
-/// What a player has, or has gained.
-struct Wealth {
-    int coin = 0;
-    int gem = 0;
-    int soldiers = 0;
-    int cards = 0;
-    int goldChests = 0;
-
-    bool operator==(const Wealth&) const = default;
-    Wealth operator-(const Wealth& other) const
-    {
-        return {coin - other.coin, gem - other.gem, soldiers - other.soldiers, cards - other.cards,
-                goldChests - other.goldChests};
-    }
-};
-
-void PrintTo(const Wealth& wealth, std::ostream* out)
-{
-    *out << wealth.coin << " coins, " << wealth.gem << " gems, " << wealth.soldiers << " soldiers, "
-         << wealth.cards << " cards, " << wealth.goldChests << " chests";
-}
 
 bool Within(int amount, AmountRange range)
 {
@@ -56,12 +35,7 @@ protected:
     IUserDataService& Save() { return Service<IUserDataService>(); }
     LevelRewards Rewards() { return LevelRewards::Load(player->GetEngine().assets); }
 
-    Wealth Owned()
-    {
-        const UserData& save = Save().GetUserData();
-        return {save.coin, save.gem, static_cast<int>(save.soldiers.list.size() + save.soldiersCard.list.size()),
-                save.doubleCoinCount, save.levelBoxGoldCount};
-    }
+    Wealth Owned() { return Wealth::Of(Save().GetUserData()); }
 
     static void Show(ShowViewType view, int value = 0) { MessageHub::Publish(ShowViewMessage{{}, view, value}); }
 
@@ -176,6 +150,13 @@ TEST_F(ChestTest, AMilestoneSurvivesACrashAtAnyStage)
     for (const Wealth& gain : GainsAfterCrashes({0, 1}, [&] { ReachMilestone(BoxIron); }))
         EXPECT_PRED2(CameFrom, gain, Rewards().ironBox);
 
+    const auto openIron = [&] {
+        ReachMilestone(BoxIron);
+        player->Tap("open");
+    };
+    for (const Wealth& gain : GainsAfterCrashes({0.5, 1.8, 4}, openIron))
+        EXPECT_PRED2(CameFrom, gain, Rewards().ironBox);
+
     const auto oneChest = testing::Each(Wealth{.goldChests = 1});
     EXPECT_THAT(GainsAfterCrashes({0, 1}, [&] { ReachMilestone(BoxGold); }), oneChest);
     const auto collect = [&] {
@@ -265,15 +246,14 @@ TEST_F(ChestTest, AChestThatIsClosedOrReplacedStillPaysOnce)
 
 TEST_F(ChestTest, ACardFromAChestGoesToItsCounter)
 {
-    MessageLog<AddCoinCardMessage> cards;
+    const Wealth before = Owned();
     MessageHub::Publish(
         ShowViewMessage{{}, ShowViewType::OpenLevelBoxIronView, 0, {}, Save().Owe({.doubleCoinCards = 1})});
     player->Tap("open");
     player->Wait(1);
     EXPECT_TRUE(player->IsVisible("prize/coinCard"));
-    player->Wait(1);
-    ASSERT_EQ(cards.messages.size(), 1u);
-    EXPECT_EQ(cards.messages[0].count, 1);
+    player->Wait(4);
+    EXPECT_EQ(Owned() - before, Wealth{.cards = 1});
 }
 
 TEST_F(ChestTest, ABossVictorysChestHoldsAHeroOfItsLevelAndSurvivesACrash)
