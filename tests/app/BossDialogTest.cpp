@@ -10,6 +10,7 @@ using BossDialogTest = GameTest;
 
 TEST_F(BossDialogTest, OneLevelShortOfAChallengeGivesItsWarningAndCostsNothing)
 {
+    player->Set("boxRewardLevel", "9999");
     player->Set("level", "29");
     player->Tap("match");
     player->Until("UI/PVPWarning");
@@ -30,6 +31,7 @@ TEST_F(BossDialogTest, OneLevelShortOfAChallengeGivesItsWarningAndCostsNothing)
 
 TEST_F(BossDialogTest, ABossWithoutTicketsCannotBeFought)
 {
+    player->Set("boxRewardLevel", "9999");
     player->Set("level", "51");
     player->Set("boss1Count", "0");
     player->Tap("boss");

@@ -26,8 +26,8 @@ bool Within(int amount, AmountRange range)
 bool CameFrom(const Wealth& gain, const ChestContents& chest)
 {
     return (gain == Wealth{.coin = gain.coin} && Within(gain.coin, chest.coin)) ||
-           (gain == Wealth{.gem = gain.gem} && Within(gain.gem, chest.gem)) || gain == Wealth{.soldiers = 1} ||
-           (gain == Wealth{.cards = 1} && chest.mayHoldCard);
+           (gain == Wealth{.gem = gain.gem} && Within(gain.gem, chest.gem)) ||
+           gain == Wealth{.soldiers = 1} || (gain == Wealth{.cards = 1} && chest.mayHoldCard);
 }
 
 class ChestTest : public GameTest {
@@ -37,7 +37,10 @@ protected:
 
     Wealth Owned() { return Wealth::Of(Save().GetUserData()); }
 
-    static void Show(ShowViewType view, int value = 0) { MessageHub::Publish(ShowViewMessage{{}, view, value}); }
+    static void Show(ShowViewType view, int value = 0)
+    {
+        MessageHub::Publish(ShowViewMessage{{}, view, value});
+    }
 
     static void Showcase(const SoldierDatas& roles) { MessageHub::Publish(GetRoleMessage{{}, roles}); }
 
@@ -56,7 +59,8 @@ protected:
 
     /// Begins the reward anew for each of the times, writes the save that much later and kills the game.
     /// Gives what the player had gained at each next start.
-    std::vector<Wealth> GainsAfterCrashes(const std::vector<double>& times, const std::function<void()>& begin)
+    std::vector<Wealth> GainsAfterCrashes(const std::vector<double>& times,
+                                          const std::function<void()>& begin)
     {
         std::vector<Wealth> gains;
         for (const double seconds : times) {
@@ -83,7 +87,8 @@ protected:
         player->Tap("next");
     }
 
-    const SoldierDatas m_three{MakeSoldierData(SoldierType::JianShi, 1), MakeSoldierData(SoldierType::NuChe, 2),
+    const SoldierDatas m_three{MakeSoldierData(SoldierType::JianShi, 1),
+                               MakeSoldierData(SoldierType::NuChe, 2),
                                MakeSoldierData(SoldierType::AiRenZhanShi, 1)};
 };
 
@@ -111,8 +116,11 @@ TEST_F(ChestTest, TheTrackShowsTheBlockOfTenAndItsMilestones)
     };
     Save().SetBoxRewardLevel(9999);
     for (const auto& [level, lastDot, fill, firstMilestone, firstShown] :
-         {std::tuple{1, "10", 0.0f, 0, true}, {6, "10", 0.5555f, 0, false}, {10, "10", 0.9999f, 0, false},
-          {11, "20", 0.0f, 2, true}, {1005, "1010", 0.4444f, 200, true}}) {
+         {std::tuple{1, "10", 0.0f, 0, true},
+          {6, "10", 0.5555f, 0, false},
+          {10, "10", 0.9999f, 0, false},
+          {11, "20", 0.0f, 2, true},
+          {1005, "1010", 0.4444f, 200, true}}) {
         SCOPED_TRACE(level);
         Save().SetLevel(level);
         player->Step();
@@ -219,7 +227,8 @@ TEST_F(ChestTest, TheGoldChestsTimerRunsOverDaysAndGivesWayToVideosCoinsAndVIP)
     player->Wait(1);
     EXPECT_EQ(Owned(), before) << "a gold chest that is closed unopened goes on waiting";
 
-    Save().SetLevelBoxGoldOpenTime(player->GetEngine().clock.LocalTicks() + (25 * 3600 + 30) * kTicksPerSecond);
+    Save().SetLevelBoxGoldOpenTime(player->GetEngine().clock.LocalTicks() +
+                                   (25 * 3600 + 30) * kTicksPerSecond);
     player->Step();
     EXPECT_THAT(player->TextOf("openTimeText"), testing::StartsWith("01:00:"));
     Save().SetVIP(true);
@@ -301,7 +310,8 @@ TEST_F(ChestTest, TheShowcaseLosesNobodyWhenItIsClosedOrTheGameCrashes)
     player->Wait(6);
     EXPECT_EQ(Owned() - before, Wealth{.soldiers = 3});
 
-    EXPECT_THAT(GainsAfterCrashes({0, 3, 5.1}, [&] { Showcase(m_three); }), testing::Each(Wealth{.soldiers = 3}));
+    EXPECT_THAT(GainsAfterCrashes({0, 3, 5.1}, [&] { Showcase(m_three); }),
+                testing::Each(Wealth{.soldiers = 3}));
 }
 
 TEST_F(ChestTest, ADoubleCoinCardIsUsedOnlyWhenConfirmed)

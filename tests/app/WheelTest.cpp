@@ -225,6 +225,7 @@ TEST_F(WheelTest, ARecruitInFlightIsKeptOnceWhateverHappens)
     };
     for (const auto& [name, interrupt] : interruptions) {
         SCOPED_TRACE(name);
+        Save().SetBoxRewardLevel(kRecruitLevel);
         Save().SetLevel(kRecruitLevel);
         Save().SetFreeSpinLevel(0);
         const std::size_t groups = OwnedGroups();

@@ -15,9 +15,11 @@
 #include "home/challenges/BossDialog.h"
 #include "home/challenges/PVPTipsDialog.h"
 #include "home/challenges/PVPWarningDialog.h"
+#include "home/chests/LevelBoxGetWindow.h"
 #include "home/chests/LevelBoxOpenView.h"
 #include "home/detail/SoldierDetail.h"
 #include "home/offline/OfflineRewardWindow.h"
+#include "home/pass/PassCheckWindow.h"
 #include "home/rank/JinJiWindow.h"
 #include "home/rank/RankWindow.h"
 #include "home/resources/ResourceWarningDialog.h"
@@ -34,8 +36,6 @@
 #include "shop/popups/SoldierShopView.h"
 #include "shop/popups/VIPShopView.h"
 #include "shop/popups/XianGouShopView.h"
-#include "home/chests/LevelBoxGetWindow.h"
-#include "home/pass/PassCheckWindow.h"
 
 namespace fc {
 

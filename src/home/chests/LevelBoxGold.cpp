@@ -10,7 +10,8 @@ namespace fc {
 LevelBoxGold::LevelBoxGold(Node& node) : WidgetComponent(node), m_rattle(*Find("chest").Get<Motion>())
 {
     Handle("OnShowOpenLevelBox", [this] { OnShowOpenLevelBox(); });
-    Subscribe<AddLevelBoxGoldMessage>([this](const auto& message) { Run(DoFlyEffect(message.startPos, 0.75f)); });
+    Subscribe<AddLevelBoxGoldMessage>(
+        [this](const auto& message) { Run(DoFlyEffect(message.startPos, 0.75f)); });
 }
 
 void LevelBoxGold::Update(float)

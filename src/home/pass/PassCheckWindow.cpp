@@ -16,8 +16,9 @@ PassCheckWindow::PassCheckWindow(Node& node)
     : Window(node), m_viewModel(m_userDataService, Service<ILevelService>(), GetEngine().random)
 {
     Handle("OnClose", [this] { Dismiss(); });
-    Handle("OnBuyPassCheck",
-           [this] { MessageHub::Publish(InternalPayMessage{{this}, InternalPayType::passCheck}); });
+    Handle("OnBuyPassCheck", [this] {
+        MessageHub::Publish(InternalPayMessage{{this}, InternalPayType::passCheck});
+    });
     Keep(m_viewModel.BuyRequest.Observe([this](GetPassItemData claim) { OnBuyRequest(claim); }));
 
     BindText(Find<Text>("coinNumText"), m_viewModel.userData.coin);
@@ -33,14 +34,17 @@ PassCheckWindow::PassCheckWindow(Node& node)
 
 void PassCheckWindow::InitState()
 {
-    m_firstTier = std::clamp(m_userDataService.GetPassCheckLevel() / PassTiers::kLevelsApart, 0, PassTiers::kCount);
+    m_firstTier =
+        std::clamp(m_userDataService.GetPassCheckLevel() / PassTiers::kLevelsApart, 0, PassTiers::kCount);
     m_passRoot.Refill(std::min(kTiersInSight, PassTiers::kCount - m_firstTier));
     Find("complete").SetActive(m_firstTier == PassTiers::kCount);
 }
 
 Widget& PassCheckWindow::MakeRow(Widget& parent)
 {
-    return Views().Load<PassItem>("UI/PassItem", parent, [this](int tier) { m_viewModel.OnBuyClick(tier); }).Root();
+    return Views()
+        .Load<PassItem>("UI/PassItem", parent, [this](int tier) { m_viewModel.OnBuyClick(tier); })
+        .Root();
 }
 
 void PassCheckWindow::ShowRow(Widget& row, int index) const
@@ -70,10 +74,11 @@ void PassCheckWindow::OnBuyRequest(GetPassItemData claim)
 void PassCheckWindow::DimBehindRewards()
 {
     m_resBG.SetActive(true);
-    Animate(m_dimming, Tween::Fade(m_resBG, kDimAlpha, 0.25f)
-                           .Wait(1.5f)
-                           .Append(Tween::Fade(m_resBG, 0, 0.1f))
-                           .Then([this] { m_resBG.SetActive(false); }));
+    Animate(
+        m_dimming,
+        Tween::Fade(m_resBG, kDimAlpha, 0.25f).Wait(1.5f).Append(Tween::Fade(m_resBG, 0, 0.1f)).Then([this] {
+            m_resBG.SetActive(false);
+        }));
 }
 
 void PassCheckWindow::ShowDoubleCoinCard()

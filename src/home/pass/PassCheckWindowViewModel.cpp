@@ -13,7 +13,8 @@ constexpr int kVfxCount = 40;
 
 /// The chests of the pass open on the spot, and hold less than those of the campaign.
 constexpr ChestContents kIronChest{{1000, 1000}, {20, 20}, {1, 1}, SoldierTypeGenerator::RandomSoldier, true};
-constexpr ChestContents kGoldChest{{2000, 2000}, {30, 30}, {1, 1}, SoldierTypeGenerator::RandomSoldier, false};
+constexpr ChestContents kGoldChest{
+    {2000, 2000}, {30, 30}, {1, 1}, SoldierTypeGenerator::RandomSoldier, false};
 
 } // namespace
 

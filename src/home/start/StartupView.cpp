@@ -5,11 +5,11 @@
 #include "core/messages/ViewMessages.h"
 #include "core/tips/GetSoldierTips.h"
 #include "core/widgets/ShakingIcon.h"
+#include "home/chests/LevelBoxGold.h"
+#include "home/chests/LevelProgress.h"
 #include "home/rewards/DoubleCoin.h"
 #include "shop/badges/GhostBox.h"
 #include "shop/badges/VIPBox.h"
-#include "home/chests/LevelProgress.h"
-#include "home/chests/LevelBoxGold.h"
 
 namespace fc {
 namespace {
