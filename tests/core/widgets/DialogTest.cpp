@@ -7,6 +7,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 
+#include <set>
+
 namespace fc {
 namespace {
 
@@ -109,6 +111,38 @@ TEST_F(DialogTest, RankIconsAndFlagsStayWithinTheirSets)
     EXPECT_NE(references.GetCountryTex("PT"), nullptr);
     for (const auto* unknown : {"", "XX", "pt", "../icons/coin"})
         EXPECT_EQ(references.GetCountryTex(unknown), nullptr) << unknown;
+}
+
+TEST_F(DialogTest, AFadeWaitsBeforeAndAfterAndLeavesFromTheAlphaItFinds)
+{
+    View& view = engine.views.Load<View>(Template(R"(<Group active="false">
+        <RewardAnimation animationType="EnterAnimation" from="0.2" to="0.8" delay1="1" delay2="1"/>
+        <RewardAnimation animationType="ExitAnimation" from="0" to="0" duration="1" ease="Linear"/></Group>)"),
+                                         layer);
+    view.Enter();
+    RunFor(0.9);
+    EXPECT_FLOAT_EQ(view.Root().alpha, 0.2f);
+    RunFor(2.5);
+    EXPECT_FLOAT_EQ(view.Root().alpha, 0.8f);
+    EXPECT_FALSE(view.Root().interactable);
+    RunFor(1);
+    EXPECT_TRUE(view.Root().interactable);
+
+    view.Exit();
+    RunFor(0.5);
+    EXPECT_NEAR(view.Root().alpha, 0.4f, 0.05f);
+}
+
+TEST_F(DialogTest, AFlipBookGoesRoundByOnePictureAFrameAtMost)
+{
+    const auto& coin = dynamic_cast<Image&>(Build(R"(<TurningCoin speed="1000"/>)"));
+    std::vector<const Sprite*> shown;
+    for (int frame = 0; frame < 7; ++frame) {
+        shown.push_back(coin.sprite);
+        RunFrames();
+    }
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 6u);
+    EXPECT_EQ(shown.back(), shown.front());
 }
 
 } // namespace
