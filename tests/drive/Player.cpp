@@ -11,7 +11,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+
+// g++ ships the function without its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes(); // NOLINT(bugprone-reserved-identifier)
 
 namespace fc {
 namespace {
@@ -25,6 +30,16 @@ constexpr std::string_view kCell = "cell:";
 
 /// A soldier is picked by the body, not by the feet.
 constexpr float kWaistHeight = 0.7f;
+
+std::size_t HeapBytes()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 bool Matches(const Node& node, std::string_view path)
 {
@@ -176,6 +191,42 @@ void Player::Key(const std::string& name)
     Step();
 }
 
+void Player::Home()
+{
+    // Longer than any reward flies, or any window waits before it opens.
+    constexpr double kQuietSeconds = 5;
+    constexpr double kLongestWay = 300;
+    constexpr double kGlance = 0.2;
+
+    for (double spent = 0, quiet = 0; quiet < kQuietSeconds; spent += kGlance) {
+        if (spent > kLongestWay) {
+            std::vector<std::string> views;
+            std::ranges::transform(GetEngine().scene.Running<View>(), std::back_inserter(views), &View::Path);
+            throw Error("there is no way home from the state {}, with {}", Get("state"), fmt::join(views, " "));
+        }
+        quiet = IsHome() ? quiet + kGlance : 0;
+        if (quiet == 0)
+            TakeAWayOut();
+        Wait(kGlance);
+    }
+}
+
+bool Player::IsHome()
+{
+    return m_game.State() == GameState::Startup && TouchablePoint("startBattle");
+}
+
+void Player::TakeAWayOut()
+{
+    // Escape only toggles the pause, and a chest has to be opened.
+    for (const char* button : {"OnQuit", "open"}) {
+        if (const std::optional<Vec2> point = TouchablePoint(button))
+            return Tap(*point);
+    }
+    if (!IsVisible("OnQuit"))
+        Key("Escape");
+}
+
 void Player::Press(Vec2 point)
 {
     m_finger = point;
@@ -234,6 +285,8 @@ std::string Player::Get(const std::string& key)
 {
     if (key == "state")
         return std::string(NameOf(m_game.State()));
+    if (key == "heapBytes")
+        return std::to_string(HeapBytes());
     if (key.starts_with(kVisible))
         return IsVisible(key.substr(kVisible.size())) ? "true" : "false";
     if (key.starts_with(kText))

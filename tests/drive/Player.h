@@ -33,6 +33,9 @@ public:
     /// Waits until the place takes touches, scrolling to it if need be, and gives its point.
     Vec2 Reach(const std::string& place);
 
+    /// The point of a place that takes touches now. For one that does not, its list begins to scroll.
+    std::optional<Vec2> TouchablePoint(const std::string& place);
+
     /// Where a visible place is now, whether or not it takes touches.
     std::optional<Vec2> Locate(const std::string& place);
 
@@ -40,6 +43,10 @@ public:
     void Tap(Vec2 point);
     void Drag(const std::string& from, const std::string& to);
     void Key(const std::string& name);
+
+    /// Gets to the start screen from wherever the game is, by Escape and touches, and stays until nothing has
+    /// covered it for a while.
+    void Home();
 
     /// The parts of a drag. `Press` holds long enough to lift a card.
     void Press(Vec2 point);
@@ -52,7 +59,8 @@ public:
     bool IsOpen(const std::string& viewPath);
     std::string TextOf(const std::string& place);
 
-    /// The live save by store key, in the store's text form; "state" is the game state.
+    /// The live save by store key, in the store's text form; "state" is the game state, and "heapBytes"
+    /// what the process has allocated and not freed.
     std::string Get(const std::string& key);
     int GetInt(const std::string& key) { return std::stoi(Get(key)); }
     void Set(const std::string& key, const std::string& value);
@@ -63,7 +71,8 @@ public:
     void Quit();
 
 private:
-    std::optional<Vec2> TouchablePoint(const std::string& place);
+    bool IsHome();
+    void TakeAWayOut();
     void ScrollTowards(const Widget& widget);
     void RethrowUnhandled();
 

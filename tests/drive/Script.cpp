@@ -2,6 +2,7 @@
 
 #include "core/messages/PlatformMessages.h"
 #include "core/messages/ViewMessages.h"
+#include "drive/Invariants.h"
 #include "engine/base/Error.h"
 
 #include <charconv>
@@ -69,7 +70,8 @@ void Script::RunLine(const std::string& line)
         {"expect", 1, kAny, [&] { Expect(words[1], value()); }},
         {"set", 1, kAny, [&] { m_player.Set(words[1], value()); }},
         {"shot", 1, 1, [&] { m_player.Shot(words[1]); }},
-        {"monkey", 1, 1, [&] { m_monkey.Play(ToNumber<int>(words[1])); }},
+        {"monkey", 1, 1, [&] { LetMonkeyPlay(ToNumber<int>(words[1])); }},
+        {"home", 0, 0, [&] { GoHome(); }},
         {"crash", 0, 0, Crash},
     };
 
@@ -87,6 +89,18 @@ void Script::Show(const Words& words)
 {
     const int argument = words.size() > 2 ? ToNumber<int>(words[2]) : 0;
     MessageHub::Publish(ShowViewMessage{{this}, ToEnum<ShowViewType>(words[1]), argument});
+}
+
+void Script::LetMonkeyPlay(int actions)
+{
+    m_monkey.Play(actions);
+    fmt::print("monkey={}\n", m_monkey.Itinerary());
+}
+
+void Script::GoHome()
+{
+    m_player.Home();
+    CheckAtRest(m_player);
 }
 
 void Script::Expect(const std::string& key, const std::string& wanted)

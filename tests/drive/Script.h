@@ -16,6 +16,8 @@ private:
     using Words = std::vector<std::string>;
 
     void Show(const Words& words);
+    void LetMonkeyPlay(int actions);
+    void GoHome();
     void Expect(const std::string& key, const std::string& wanted);
 
     Player& m_player;
