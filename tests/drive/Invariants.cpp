@@ -34,7 +34,8 @@ void CheckRecords(const UserData& record)
         if (DragGroup::currSelected && DragGroup::currSelected->soldierData == group)
             continue;
         Require(IsBoardSlot(group->slot), "a record is neither in a cell nor in the hand");
-        Require(!IsHeroType(group->type) || heroes.insert(group->type).second, "a hero is on the board twice");
+        Require(!IsHeroType(group->type) || heroes.insert(group->type).second,
+                "a hero is on the board twice");
     }
     for (const SoldierDataPtr& card : record.soldiersCard.list) {
         Require(seen.insert(card).second, "a card is in two places");

@@ -9,8 +9,8 @@ class Player;
 /// At any moment: every soldier record is in one place, and a board that is shown is the saved one.
 void CheckArmy(Player& player);
 
-/// On the start screen, once nothing flies any more: the clock runs, the hand is empty, nothing is still owed,
-/// and the file gives back the live record.
+/// On the start screen, once nothing flies any more: the clock runs, the hand is empty, nothing is still
+/// owed, and the file gives back the live record.
 void CheckAtRest(Player& player);
 
 } // namespace fc

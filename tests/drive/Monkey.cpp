@@ -13,8 +13,9 @@ constexpr std::array kKeys{"Return", "Backspace", "Space", "A", "7"};
 constexpr int kLongestAbsenceSeconds = 30 * 3600;
 
 /// The buttons that lead to a fight and on from it.
-constexpr std::array kWaysToWar{"StartWar",    "startBattle", "trialStartBattle", "match",       "boss",
-                                "boss1Button", "boss2Button", "boss3Button",      "googleLogin", "loginConfirm"};
+constexpr std::array kWaysToWar{"StartWar",    "startBattle", "trialStartBattle", "match",
+                                "boss",        "boss1Button", "boss2Button",      "boss3Button",
+                                "googleLogin", "loginConfirm"};
 
 /// Left to itself the monkey would pause and quit every fight within a second.
 constexpr float kShareOfWatching = 0.85f;
@@ -51,11 +52,17 @@ std::string Monkey::Itinerary() const
 void Monkey::Act()
 {
     static constexpr std::pair<int, void (Monkey::*)()> kActionsPerThousand[]{
-        {470, &Monkey::TapControl}, {100, &Monkey::TapAnywhere},
-        {40, &Monkey::TapTwice},    {50, &Monkey::TapWithTwoFingers},
-        {90, &Monkey::Drag},        {30, &Monkey::PressEscape},
-        {10, &Monkey::PressKey},    {33, &Monkey::TurnWheel},
-        {135, &Monkey::Wait}, {40, &Monkey::SeekAFight},       {2, &Monkey::LeaveTheGameAWhile},
+        {470, &Monkey::TapControl},
+        {100, &Monkey::TapAnywhere},
+        {40, &Monkey::TapTwice},
+        {50, &Monkey::TapWithTwoFingers},
+        {90, &Monkey::Drag},
+        {30, &Monkey::PressEscape},
+        {10, &Monkey::PressKey},
+        {33, &Monkey::TurnWheel},
+        {135, &Monkey::Wait},
+        {40, &Monkey::SeekAFight},
+        {2, &Monkey::LeaveTheGameAWhile},
     };
 
     if (IsFighting() && m_random.Value() < kShareOfWatching)

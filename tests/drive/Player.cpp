@@ -202,7 +202,8 @@ void Player::Home()
         if (spent > kLongestWay) {
             std::vector<std::string> views;
             std::ranges::transform(GetEngine().scene.Running<View>(), std::back_inserter(views), &View::Path);
-            throw Error("there is no way home from the state {}, with {}", Get("state"), fmt::join(views, " "));
+            throw Error("there is no way home from the state {}, with {}", Get("state"),
+                        fmt::join(views, " "));
         }
         quiet = IsHome() ? quiet + kGlance : 0;
         if (quiet == 0)
