@@ -5,7 +5,9 @@
 #include "app/splash/Preloader.h"
 #include "app/splash/Splash.h"
 #include "core/widgets/SharedWidgets.h"
+#include "devtools/scenes/AnimationScene.h"
 #include "devtools/scenes/KitScene.h"
+#include "devtools/scenes/SdkScene.h"
 #include "engine/ui/Canvas.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/device/Device.h"
@@ -39,6 +41,8 @@ Game::Game(GameOptions options) : m_options(std::move(options)), m_engine(m_opti
     scene.Register(kInitScene, SplashScene<LogoZoom>("UI/Splash/Title"));
     scene.Register(kMainScene, [this](Node& root) { BuildMainScene(root, m_options); });
     scene.Register("kit", BuildKitScene);
+    scene.Register("animation", BuildAnimationScene);
+    scene.Register("sdk", BuildSdkScene);
     scene.Load(m_options.scene);
 
     if (m_options.scene == kLoadingScene)

@@ -8,6 +8,7 @@
 #include "core/data/GameDataService.h"
 #include "core/messages/PlatformMessages.h"
 #include "core/save/UserDataService.h"
+#include "devtools/debug/DebugTools.h"
 #include "engine/base/Error.h"
 #include "engine/mvvm/WindowManager.h"
 #include "platform/sdk/SdkMobile.h"
@@ -28,7 +29,7 @@ int QualityOf(SoldierType type)
 
 } // namespace
 
-Launcher::Launcher(Node& node, const GameOptions& options) : Component(node)
+Launcher::Launcher(Node& node, const GameOptions& options) : Component(node), m_debug(options.debug)
 {
     if (!GlobalWindowManager::instance)
         throw Error("Not found the GlobalWindowManager.");
@@ -67,7 +68,10 @@ Routine Launcher::StartServices()
     m_levelService->Init();
 
     WindowManager& windows = GlobalWindowManager::instance->CreateContainer("MAIN");
-    windows.Load<MainWindow>("UI/Main").Show(false);
+    MainWindow& mainWindow = windows.Load<MainWindow>("UI/Main");
+    mainWindow.Show(false);
+    if (m_debug)
+        mainWindow.SetDebugView(BuildDebugTools(GetNode()));
     if (m_userDataService->GetLastPlayTime() <= 0)
         m_userDataService->SetLastPlayTime(GetClock().LocalTicks());
 

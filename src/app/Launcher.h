@@ -20,6 +20,7 @@ private:
     void Update(float deltaTime) override;
     Routine StartServices();
 
+    const bool m_debug;
     GameDataService* m_gameDataService = nullptr;
     UserDataService* m_userDataService = nullptr;
     LevelService* m_levelService = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/host/OffscreenWindow.h"
 #include "engine/mvvm/View.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -66,6 +67,8 @@ Player::Player(GameOptions options, IVec2 screenSize)
       m_game(std::move(options))
 {
     GetEngine().screen.Resize(screenSize);
+    GetEngine().services.Register<FrameCapture>(
+        std::make_unique<FrameCapture>([this]() -> Renderer& { return OpenWindow().GetRenderer(); }));
     Step();
 }
 
@@ -302,9 +305,14 @@ void Player::Set(const std::string& key, const std::string& value)
 
 void Player::Shot(const std::filesystem::path& file)
 {
+    OpenWindow().Screenshot().SavePng(file);
+}
+
+OffscreenWindow& Player::OpenWindow()
+{
     if (!m_window)
         m_window = std::make_unique<OffscreenWindow>(GetEngine());
-    m_window->Screenshot().SavePng(file);
+    return *m_window;
 }
 
 void Player::Quit()

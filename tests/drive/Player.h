@@ -74,6 +74,7 @@ private:
     bool IsHome();
     void TakeAWayOut();
     void ScrollTowards(const Widget& widget);
+    OffscreenWindow& OpenWindow();
     void RethrowUnhandled();
 
     std::vector<std::string> m_unhandled;

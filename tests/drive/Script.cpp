@@ -105,7 +105,11 @@ void Script::GoHome()
 
 void Script::Expect(const std::string& key, const std::string& wanted)
 {
-    if (const std::string found = m_player.Get(key); found != wanted)
+    // A line of a script can hold no line break.
+    std::string found = m_player.Get(key);
+    found.erase(found.find_last_not_of('\n') + 1);
+    std::ranges::replace(found, '\n', ' ');
+    if (found != wanted)
         throw Error("{} is {}, not {}", key, found, wanted);
 }
 

@@ -4,6 +4,7 @@
 #include "app/main/GameStateMachine.h"
 #include "app/main/ScreenRequests.h"
 #include "app/main/ViewRouter.h"
+#include "battle_ui/deployment/BattleView.h"
 
 namespace fc {
 
@@ -19,6 +20,11 @@ MainWindow::MainWindow(Node& node)
 GameState MainWindow::GetGameState() const
 {
     return m_states.State();
+}
+
+void MainWindow::SetDebugView(Node& debugView)
+{
+    m_views.battleView.SetDebugView(debugView);
 }
 
 } // namespace fc

@@ -16,6 +16,9 @@ public:
 
     GameState GetGameState() const;
 
+    /// Gives the deployment a button that toggles this panel.
+    void SetDebugView(Node& debugView);
+
 private:
     ResidentViews m_views{Root()};
     MainViewModel m_viewModel;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/render/gl/GlCommands.h"
 
 #include <SDL2/SDL.h>
@@ -93,6 +94,8 @@ DesktopWindow::DesktopWindow(Engine& engine, const WindowOptions& options)
     if (!options.icon.empty())
         SetIcon(options.icon);
     FollowWindowSize();
+    engine.services.Register<FrameCapture>(
+        std::make_unique<FrameCapture>([this]() -> Renderer& { return m_renderer; }));
 }
 
 void DesktopWindow::Run()

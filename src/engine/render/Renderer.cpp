@@ -53,6 +53,15 @@ Bitmap Renderer::Screenshot()
     return target.ReadPixels();
 }
 
+Bitmap Renderer::Capture(const Camera& camera)
+{
+    const auto& texture = camera.targetTexture;
+    const IVec2 size = texture ? IVec2(texture->width, texture->height) : m_engine.screen.ViewportSize();
+    Framebuffer buffer(size.x, size.y, Framebuffer::kSmooth);
+    DrawInto(buffer, camera);
+    return buffer.ReadPixels();
+}
+
 const Texture* Renderer::FindTexture(const std::shared_ptr<const RenderTexture>& texture)
 {
     const DrawnTexture* drawn = m_textures.Find(texture);

@@ -23,6 +23,9 @@ public:
     /// Draws a frame offscreen and reads it back.
     Bitmap Screenshot();
 
+    /// Draws what one camera sees, at the size of its texture or else of the viewport, and reads it back.
+    Bitmap Capture(const Camera& camera);
+
     /// What a camera has drawn there, premultiplied and with the bottom row at v = 0; null before it has.
     const Texture* FindTexture(const std::shared_ptr<const RenderTexture>& texture);
 

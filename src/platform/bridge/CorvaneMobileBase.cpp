@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "platform/bridge/CorvaneMobileManger.h"
-#include "platform/bridge/CorvaneMobileServicesManger.h"
+#include "platform/bridge/CorvaneMobileServices.h"
 #include "platform/device/Device.h"
 
 namespace fc {
@@ -11,13 +11,6 @@ namespace {
 struct State {
     bool isDebug = false;
 };
-
-template <class Manager>
-void CreateIfMissing()
-{
-    if (!Manager::Instance)
-        Device::AddObject(Manager::kObjectName).template Add<Manager>();
-}
 
 } // namespace
 
@@ -28,8 +21,9 @@ bool& CorvaneMobileBase::isDebug()
 
 void CorvaneMobileBase::InitManager()
 {
-    CreateIfMissing<CorvaneMobileManger>();
-    CreateIfMissing<CorvaneMobileServicesManger>();
+    if (!CorvaneMobileManger::Instance)
+        Device::AddObject(CorvaneMobileManger::kObjectName).Add<CorvaneMobileManger>();
+    CorvaneMobileServicesBase::InitManager();
 }
 
 void CorvaneMobileBase::CorvaneLog(std::string_view text)

@@ -4,6 +4,7 @@
 namespace fc::JavaClasses {
 
 constexpr const char* kAdManager = "com.brenmar.advert.BrenmarAdManager";
+constexpr const char* kApiManager = "com.brenmar.api.ApiManager";
 constexpr const char* kCore = "com.brenmar.core.BrenmarSdk";
 constexpr const char* kPhoneUtils = "com.brenmar.core.utils.PhoneUtils";
 constexpr const char* kShareUtil = "com.brenmar.core.utils.ShareUtil";

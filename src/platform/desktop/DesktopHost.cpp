@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/bridge/CorvaneMobileManger.h"
 #include "platform/bridge/JavaClasses.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/DesktopSheets.h"
 #include "platform/device/JsonCodec.h"
 #include "shop/catalogue/ProductCatalogue.h"
@@ -82,6 +83,8 @@ JavaValue DesktopHost::Invoke(const JavaCall& call)
         ShowLogin("loginUseFacebookDidComplete", "UserID");
     else if (is(kGameManager, "loginSilently"))
         ShowLogin("loginGame", "UserId");
+    else if (const std::optional<JavaMessage> reply = SimulateServiceReply(call))
+        SendMessage(*reply);
     else // Without the arguments, which may be secrets.
         Log::Debug("Not on a desktop: {}.{}", className, call.member);
     return {};

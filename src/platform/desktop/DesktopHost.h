@@ -11,7 +11,8 @@ class DesktopSheet;
 class Engine;
 
 /// Stands in for an Android phone. Videos, the store and logins are sheets that say they are simulated,
-/// analytics go to the log, and any other call is logged and does nothing.
+/// the game services answer with a bare success, analytics go to the log, and any other call is logged and
+/// does nothing.
 class DesktopHost : public JavaHost {
 public:
     /// The credential under which the simulated outside account's identifier is kept.

@@ -29,6 +29,13 @@ Node& Device::AddObject(std::string name)
     return Current().engine.scene.Persistent().AddChild(std::move(name));
 }
 
+std::filesystem::path Device::PicturePath(std::string_view suffix)
+{
+    const std::filesystem::path folder = std::filesystem::absolute(Current().engine.dataDir) / "IMG";
+    std::filesystem::create_directories(folder);
+    return folder / fmt::format("{}_{}.png", kProductName, suffix);
+}
+
 Device::Device(Engine& runningEngine, std::unique_ptr<JavaHost> host)
     : Scope(runningEngine.scheduler), engine(runningEngine), m_host(std::move(host))
 {

@@ -4,6 +4,8 @@
 #include "engine/time/Scope.h"
 #include "platform/device/JavaHost.h"
 
+#include <filesystem>
+
 namespace fc {
 
 class Engine;
@@ -13,6 +15,8 @@ class Node;
 /// and all of their state, which therefore ends with the engine.
 class Device : public Scope {
 public:
+    static constexpr const char* kProductName = "Fennowcrag";
+
     /// Registers a device among the engine's services; do so before the first use of any facade.
     static Device& Install(Engine& engine, std::unique_ptr<JavaHost> host);
 
@@ -37,6 +41,9 @@ public:
 
     /// A new scene object that is kept from scene to scene.
     static Node& AddObject(std::string name);
+
+    /// Where a picture that is to be shared goes. The folder is created.
+    static std::filesystem::path PicturePath(std::string_view suffix);
 
     Device(Engine& runningEngine, std::unique_ptr<JavaHost> host);
     ~Device();

@@ -12,7 +12,6 @@ namespace {
 
 using namespace JavaClasses;
 
-constexpr const char* kProductName = "Fennowcrag";
 constexpr const char* kIntent = "android.content.Intent";
 
 /// A static method whose first argument is the activity.
@@ -117,9 +116,7 @@ void PortalKit::share(const std::string& activityTitle, const std::string& msgTi
 
 void PortalKit::imgSaveAbulmAndShare(const Bitmap& image)
 {
-    const std::filesystem::path folder = Device::Current().engine.dataDir / "IMG";
-    const std::filesystem::path file = folder / fmt::format("{}_{}.png", kProductName, GetUnixTime());
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = Device::PicturePath(std::to_string(GetUnixTime()));
     image.SavePng(file);
 
     requestPermissions({"android.permission.WRITE_EXTERNAL_STORAGE"}, [file](int code, const std::string&) {

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "platform/device/Device.h"
 #include "platform/device/JsonCodec.h"
+#include "platform/gameserver/BrenmarService.h"
 
 namespace fc::Sdk {
 namespace {
@@ -18,6 +19,7 @@ const std::string& Setting(std::string_view name)
 void SdkBase::Init()
 {
     Log("SDK初始化开始");
+    BrenmarService::Instance();
 }
 
 std::string SdkBase::Log(std::string msg)

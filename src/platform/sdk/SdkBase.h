@@ -10,6 +10,7 @@ class SdkBase {
 public:
     using Action = std::function<void()>;
 
+    /// Starts the game-server client.
     static void Init();
 
     /// Writes to the log, and gives the text back.
