@@ -104,6 +104,21 @@ TEST_F(ArenaTest, TheLeaderboardHasTheLastWordOnTheScore)
     EXPECT_EQ(player->Get("rankScore"), "140");
 }
 
+TEST_F(ArenaTest, AChangeThatACrashKeptFromTheLeaderboardCountsOnce)
+{
+    LogIn();
+    int score = 0;
+    for (const double seconds : {1.1, 2.9, 3.1, 4.5}) {
+        GrantRankScore(30);
+        player->Wait(seconds);
+        CrashAndRestart();
+        player->Wait(1);
+        EXPECT_EQ(player->Get("rankScore"), std::to_string(score += 30)) << seconds;
+    }
+    OpenLeaderboard();
+    EXPECT_THAT(OwnRow(), testing::EndsWith(" 120"));
+}
+
 TEST_F(ArenaTest, OnlyTheTierReachedIsRewardedAndOnlyOnce)
 {
     player->Set("rankScore", "150");

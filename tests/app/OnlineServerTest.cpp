@@ -117,22 +117,59 @@ TEST_F(OnlineServerTest, ASearchOfSeededOpponentsOutlastsTheServersDeath)
     player->Until([this] { return player->Get("state") == "PVPSpin"; }, "the opponent", 5);
 }
 
-TEST_F(OnlineServerTest, AnUploadThatDiesWithTheServerGoesUpWithTheNext)
+TEST_F(OnlineServerTest, WhatTheServerMissedGoesUpByItselfWhenItIsBack)
 {
     LogIn();
+    WinRankScore(40);
     player->Set("coin", "777");
     KillServerDuring([this] { Service<IUserDataService>().Flush(); });
     WinRankScore(25);
-    EXPECT_EQ(player->Get("rankScore"), "25");
+    player->Wait(3);
+    EXPECT_EQ(player->Get("rankScore"), "65");
 
     StartServer();
-    player->Set("gem", "88");
-    player->Wait(3);
+    player->Wait(5);
+    // No orderly quit, which would upload once more.
+    player.reset();
 
     PlayOn("second", "ann");
     LogIn();
     EXPECT_EQ(player->Get("coin"), "777");
-    EXPECT_EQ(player->Get("gem"), "88");
+    EXPECT_EQ(player->Get("rankScore"), "65");
+}
+
+TEST_F(OnlineServerTest, AGameStartedWithoutTheServerLogsInLaterButNotOverABoard)
+{
+    LogIn();
+    server.reset();
+    WinRankScore(25);
+    PlayOn("first", "ann");
+    player->Tap("startBattle");
+    player->Until("Battle");
+
+    StartServer();
+    player->Wait(3);
+    EXPECT_FALSE(OnlineClient::instance->IsAuthenticated());
+    player->Home();
+    OpenLeaderboard();
+    EXPECT_EQ(OwnRow(), "1 Commander 25");
+}
+
+TEST_F(OnlineServerTest, AScoreThatWasNeverReportedGivesWayToANewerDevice)
+{
+    LogIn();
+    server.reset();
+    WinRankScore(25);
+
+    player.reset();
+    StartServer();
+    PlayOn("second", "ann");
+    LogIn();
+    player->Set("version", "1000");
+    WinRankScore(90);
+
+    PlayOn("first", "ann");
+    EXPECT_EQ(player->Get("rankScore"), "90");
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "app/main/MainWindow.h"
 #include "core/messages/PlatformMessages.h"
 #include "core/messages/RewardMessages.h"
 #include "core/messages/ViewMessages.h"
 #include "core/services/IUserDataService.h"
+#include "engine/mvvm/WindowManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "shop/popups/ShiBingShangDianWindow.h"
 #include "support/GameTest.h"
 #include "support/MessageLog.h"
 
@@ -246,6 +249,17 @@ TEST_F(ShopTest, GhostHelpIsNotSoldToWhoeverHasAsMuch)
     EXPECT_FALSE(IsEnabled("ghostHelpMonthButton"));
     buy("ghostHelpButton");
     EXPECT_FALSE(IsEnabled("ghostHelpMonthButton") || IsEnabled("ghostHelpButton"));
+}
+
+TEST_F(ShopTest, TheEmptySoldierShopOpensAndCloses)
+{
+    WindowManager& windows = *MainWindow::instance->Root().GetInParents<WindowManager>();
+    windows.Load<ShiBingShangDianWindow>("UI/ShiBingShangDian").Show();
+    player->Tap("shiBingShangDianClose");
+    player->Wait(1);
+    EXPECT_FALSE(player->IsOpen("UI/ShiBingShangDian"));
+    player->Tap("startBattle");
+    player->Until("Battle");
 }
 
 TEST_F(ShopTest, TheHeroOnShowIsTheOneThatIsSold)

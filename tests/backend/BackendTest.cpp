@@ -180,6 +180,34 @@ TEST_F(BackendTest, OwnPositionsAgreeWithTheBoard)
     EXPECT_EQ(newcomer["rank"], 5);
 }
 
+TEST_F(BackendTest, ABodyThatIsNotReadNeverPassesForARequest)
+{
+    const HttpServer server(backend, "127.0.0.1", 0);
+    const std::string inner = "POST /v1/ping HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+    for (const char* head : {"GET / HTTP/1.1", "POST /v1/ping HTTP/1.1\r\nContent-Encoding: gzip",
+                             "POST /v1/ping HTTP/1.1\r\nRange: x",
+                             "POST /v1/ping HTTP/1.1\r\nContent-Type: multipart/form-data"}) {
+        const int line = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{
+            AF_INET, htons(static_cast<std::uint16_t>(server.Port())), {htonl(INADDR_LOOPBACK)}, {}};
+        ASSERT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+        // The body follows once the server has begun to answer.
+        std::string answers;
+        std::array<char, 4096> bytes;
+        for (const std::string& part :
+             {fmt::format("{}\r\nContent-Length: {}\r\n\r\n", head, inner.size()), inner}) {
+            send(line, part.data(), part.size(), MSG_NOSIGNAL);
+            recv(line, bytes.data(), 1, MSG_PEEK);
+        }
+        for (ssize_t count; (count = recv(line, bytes.data(), bytes.size(), 0)) > 0;)
+            answers.append(bytes.data(), static_cast<std::size_t>(count));
+        close(line);
+        EXPECT_THAT(answers, HasSubstr("Connection: close")) << head;
+        EXPECT_EQ(answers.rfind("HTTP/1.1"), 0u) << head;
+    }
+}
+
 TEST_F(BackendTest, TheServerTellsTheTimeAndLimitsWhatItReads)
 {
     const HttpServer server(backend, "127.0.0.1", 0);

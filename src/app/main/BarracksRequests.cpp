@@ -19,10 +19,7 @@ constexpr auto kLogRule = "—————————————————�
 BarracksRequests::BarracksRequests(Node& node, const ResidentViews& views, GameStateMachine& states)
     : MainWindowPart(node, views), m_states(states)
 {
-    Subscribe<EnterBattlePocketMenu>([this](const EnterBattlePocketMenu& message) {
-        MessageHub::Publish(GotoGameStateMessage{{this}, GameState::BattlePocketMenuView});
-        m_views.battlepocketMenuView.Show(true, message.type, message.inTheTopGameState, false);
-    });
+    Subscribe<EnterBattlePocketMenu>([this](const auto& message) { OnEnterBattlePocketMenu(message); });
     Subscribe<BattlePocketMenuViewClickType>(
         [this](const auto& message) { OnBattlePocketMenuViewClick(message); });
     Subscribe<BattlePocketMenuListItem>([this](const auto& message) { OnBattlePocketMenuListItem(message); });
@@ -30,6 +27,12 @@ BarracksRequests::BarracksRequests(Node& node, const ResidentViews& views, GameS
     Subscribe<AutoMergPaneAdMessage>([this](const auto&) { OnAutoMergePanelAdvertisingBtn(); });
     Subscribe<AutoMergePanelAdvertising>([this](const auto&) { OnAutoMergePanelAdvertising(); });
     Keep(states.delayedUpgrade.Connect([this] { OnAutoMergePanelAdvertising(); }));
+}
+
+void BarracksRequests::OnEnterBattlePocketMenu(const EnterBattlePocketMenu& message) const
+{
+    MessageHub::Publish(GotoGameStateMessage{{this}, GameState::BattlePocketMenuView});
+    m_views.battlepocketMenuView.Show(true, message.type, message.inTheTopGameState, false);
 }
 
 void BarracksRequests::OnBattlePocketMenuViewClick(const BattlePocketMenuViewClickType& message) const

@@ -7,6 +7,7 @@ namespace fc {
 class GameStateMachine;
 struct BattlePocketMenuListItem;
 struct BattlePocketMenuViewClickType;
+struct EnterBattlePocketMenu;
 
 /// Carries the barracks menu's traffic, and runs the automatic merge.
 class BarracksRequests : public MainWindowPart {
@@ -14,6 +15,7 @@ public:
     BarracksRequests(Node& node, const ResidentViews& views, GameStateMachine& states);
 
 private:
+    void OnEnterBattlePocketMenu(const EnterBattlePocketMenu& message) const;
     void OnBattlePocketMenuViewClick(const BattlePocketMenuViewClickType& message) const;
     void OnBattlePocketMenuListItem(const BattlePocketMenuListItem& message) const;
 

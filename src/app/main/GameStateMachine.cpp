@@ -58,7 +58,7 @@ GameStateMachine::GameStateMachine(Node& node, const ResidentViews& views)
     : MainWindowPart(node, views), m_zone(*BattleZoneProp::instance), m_cameras(*CameraSystem::instance),
       m_music(*BGMPlayer::instance)
 {
-    Subscribe<GotoGameStateMessage>([this](const auto& message) { GotoState(message); });
+    Subscribe<GotoGameStateMessage>([this](const auto& message) { OnGotoGameState(message); });
 }
 
 void GameStateMachine::GotoState(const GotoGameStateMessage& message)

@@ -26,6 +26,7 @@ public:
     Signal<> delayedUpgrade;
 
 private:
+    void OnGotoGameState(const GotoGameStateMessage& message) { GotoState(message); }
     void LeaveState(GameState next);
     void LeaveDeployment(GameState next);
     void LeaveBarracks(GameState next);

@@ -14,7 +14,13 @@ MainWindow::MainWindow(Node& node)
     node.Add<ViewRouter>(m_views, m_viewModel);
     node.Add<ScreenRequests>(m_views, m_states);
     node.Add<BarracksRequests>(m_views, m_states);
-    After(0.25f, [this] { m_states.GotoState({{this}, GameState::Startup}); });
+    Run(DelayShow());
+}
+
+Routine MainWindow::DelayShow()
+{
+    co_await Seconds(0.25f);
+    m_states.GotoState({{this}, GameState::Startup});
 }
 
 GameState MainWindow::GetGameState() const

@@ -20,6 +20,8 @@ public:
     void SetDebugView(Node& debugView);
 
 private:
+    Routine DelayShow();
+
     ResidentViews m_views{Root()};
     MainViewModel m_viewModel;
     GameStateMachine& m_states;

@@ -18,27 +18,40 @@ namespace fc {
 ScreenRequests::ScreenRequests(Node& node, const ResidentViews& views, const GameStateMachine& states)
     : MainWindowPart(node, views), m_states(states)
 {
-    Subscribe<ShowUIViewMessage>([this](const ShowUIViewMessage& message) {
-        if (message.type == UIViewType::BattleInfoView)
-            m_views.battleInfoView.Show(message.show);
-    });
+    Subscribe<ShowUIViewMessage>([this](const auto& message) { OnShowUIView(message); });
+    Subscribe<DailyShopRewardMessage>([this](const auto& message) { OnDailyShopReward(message); });
+    Subscribe<SigninMessage>([this](const auto& message) { OnSigninMessage(message); });
+    Subscribe<BingBornMessage>([this](const auto& message) { OnBingBornMessage(message); });
     // The fly-in subscribed before this, so the soldiers are in the save by now.
     Subscribe<ResAddMessage>([this](const ResAddMessage& message) {
         if (message.soliderData)
             PlaceGrantedSoldiers();
     });
-    Subscribe<DailyShopRewardMessage>(
-        [this](const auto& message) { m_views.dailyShopView.OnReward(message, this); });
-    Subscribe<SigninMessage>([this](const SigninMessage& message) {
-        switch (message.signinMessageType) {
-        case SigninMessageType::Advertising: return m_views.signInPanelView.GetViewModel().OnVideoWatched();
-        case SigninMessageType::Refresh: return m_views.signInPanelView.RefreshPanel();
-        }
-    });
-    Subscribe<BingBornMessage>([this](const BingBornMessage& message) {
-        if (message.soldierData)
-            Run(DoCallVFX(0.5f, *message.soldierData));
-    });
+}
+
+void ScreenRequests::OnShowUIView(const ShowUIViewMessage& message) const
+{
+    if (message.type == UIViewType::BattleInfoView)
+        m_views.battleInfoView.Show(message.show);
+}
+
+void ScreenRequests::OnDailyShopReward(const DailyShopRewardMessage& message) const
+{
+    m_views.dailyShopView.OnReward(message, this);
+}
+
+void ScreenRequests::OnSigninMessage(const SigninMessage& message) const
+{
+    switch (message.signinMessageType) {
+    case SigninMessageType::Advertising: return m_views.signInPanelView.GetViewModel().OnVideoWatched();
+    case SigninMessageType::Refresh: return m_views.signInPanelView.RefreshPanel();
+    }
+}
+
+void ScreenRequests::OnBingBornMessage(const BingBornMessage& message)
+{
+    if (message.soldierData)
+        Run(DoCallVFX(0.5f, *message.soldierData));
 }
 
 void ScreenRequests::PlaceGrantedSoldiers() const

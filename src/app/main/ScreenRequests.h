@@ -6,6 +6,10 @@
 namespace fc {
 
 class GameStateMachine;
+struct BingBornMessage;
+struct DailyShopRewardMessage;
+struct ShowUIViewMessage;
+struct SigninMessage;
 
 /// Carries out the requests that open no window: arrivals on the board, and what a watched video pays.
 class ScreenRequests : public MainWindowPart {
@@ -13,6 +17,10 @@ public:
     ScreenRequests(Node& node, const ResidentViews& views, const GameStateMachine& states);
 
 private:
+    void OnShowUIView(const ShowUIViewMessage& message) const;
+    void OnDailyShopReward(const DailyShopRewardMessage& message) const;
+    void OnSigninMessage(const SigninMessage& message) const;
+    void OnBingBornMessage(const BingBornMessage& message);
     void PlaceGrantedSoldiers() const;
     Routine DoCallVFX(float duration, SoldierData soldier);
 

@@ -46,23 +46,36 @@ ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& vi
     Keep(viewModel.LoseRequest.Observe([this] { Open<LoseWindow>("UI/ShiBai"); }));
     Subscribe<ShowShopWindowMessage>(
         [this](const auto& message) { OnShowShopWindow(message.initScrollPos); });
-    Subscribe<ShowResourceWarningDialogMessage>([this](const auto& message) {
-        Open<ResourceWarningDialog>("UI/ResourceWarning", [&](auto& dialog) { dialog.Init(message.coin); });
-    });
-    Subscribe<ShowHuiShouDialogMessage>([this](const ShowHuiShouDialogMessage& message) {
-        if (message.dragGroup)
-            Open<HuiShouDialog>("UI/HuiShouDialog",
-                                [&](auto& dialog) { dialog.InitMessage(*message.dragGroup); });
-    });
-    Subscribe<ShowShuXingDialogMessage>([this](const auto& message) {
-        Open<SoldierDetail>("UI/SoldierDetail",
-                            [&](auto& window) { window.InitSoldier(message.type, message.level); });
-    });
+    Subscribe<ShowResourceWarningDialogMessage>(
+        [this](const auto& message) { OnShowResourceWaringDialog(message.coin); });
+    Subscribe<ShowHuiShouDialogMessage>([this](const auto& message) { OnShowHuiShouDialog(message); });
+    Subscribe<ShowShuXingDialogMessage>([this](const auto& message) { OnShowShuXingDialog(message); });
     Subscribe<ShowViewMessage>([this](const auto& message) { OnShowViewMessage(message); });
-    Subscribe<GetRoleMessage>([this](const auto& message) {
-        Open<RoleGetWindowView>("UI/RoleGetWindowView",
-                                [&](auto& window) { window.SetShowData(message.roles, message.owed); });
-    });
+    Subscribe<GetRoleMessage>([this](const auto& message) { OnGetRoleMessage(message); });
+}
+
+void ViewRouter::OnShowResourceWaringDialog(bool coin) const
+{
+    Open<ResourceWarningDialog>("UI/ResourceWarning", [&](auto& dialog) { dialog.Init(coin); });
+}
+
+void ViewRouter::OnShowHuiShouDialog(const ShowHuiShouDialogMessage& message) const
+{
+    if (message.dragGroup)
+        Open<HuiShouDialog>("UI/HuiShouDialog",
+                            [&](auto& dialog) { dialog.InitMessage(*message.dragGroup); });
+}
+
+void ViewRouter::OnShowShuXingDialog(const ShowShuXingDialogMessage& message) const
+{
+    Open<SoldierDetail>("UI/SoldierDetail",
+                        [&](auto& window) { window.InitSoldier(message.type, message.level); });
+}
+
+void ViewRouter::OnGetRoleMessage(const GetRoleMessage& message) const
+{
+    Open<RoleGetWindowView>("UI/RoleGetWindowView",
+                            [&](auto& window) { window.SetShowData(message.roles, message.owed); });
 }
 
 void ViewRouter::OnShowShopWindow(float initScrollPos) const

@@ -6,6 +6,9 @@
 namespace fc {
 
 class MainViewModel;
+struct GetRoleMessage;
+struct ShowHuiShouDialogMessage;
+struct ShowShuXingDialogMessage;
 struct ShowViewMessage;
 
 /// Opens the windows and shows the resident views that the screens ask for.
@@ -22,6 +25,10 @@ private:
         return popup;
     }
 
+    void OnShowResourceWaringDialog(bool coin) const;
+    void OnShowHuiShouDialog(const ShowHuiShouDialogMessage& message) const;
+    void OnShowShuXingDialog(const ShowShuXingDialogMessage& message) const;
+    void OnGetRoleMessage(const GetRoleMessage& message) const;
     void OnShowShopWindow(float initScrollPos) const;
     void OnShowViewMessage(const ShowViewMessage& message);
     void OpenMatch() const;

@@ -18,16 +18,18 @@ constexpr time_t kStallSeconds = 5;
 /// With request line and headers. Well above the longest body, so that its sender gets to hear why it failed.
 constexpr std::size_t kLongestRequest = 8 * Backend::kLongestBody;
 
+/// Whether this thread's request has been read to its end. The library answers some without reading their
+/// body, which would pass for the next request: behind a proxy, on a connection that players share.
+thread_local bool requestWasRead = false;
+
 /// Runs dry after `kLongestRequest` bytes. The library itself limits neither headers nor chunked bodies.
 class CappedStream final : public httplib::Stream {
 public:
     explicit CappedStream(httplib::Stream& stream) : m_stream(stream) {}
 
-    bool IsSpent() const { return m_received >= kLongestRequest; }
-
     ssize_t read(char* bytes, size_t size) override
     {
-        const ssize_t count = IsSpent() ? -1 : m_stream.read(bytes, size);
+        const ssize_t count = m_received >= kLongestRequest ? -1 : m_stream.read(bytes, size);
         m_received += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
         return count;
     }
@@ -89,8 +91,13 @@ void ExplainFailure(const httplib::Request&, httplib::Response& response)
                                                        : "the request is malformed or too large"));
 }
 
-void StampDate(const httplib::Request&, httplib::Response& response)
+void AddHeaders(const httplib::Request&, httplib::Response& response)
 {
+    if (!requestWasRead) {
+        response.headers.erase("Keep-Alive");
+        response.headers.erase("Connection");
+        response.set_header("Connection", "close");
+    }
     response.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(std::time(nullptr))));
 }
 
@@ -113,11 +120,12 @@ public:
         set_keep_alive_timeout(kIdleMilliseconds / 1000);
         set_pre_routing_handler(RefusePacked);
         set_error_handler(Handler(ExplainFailure));
-        set_post_routing_handler(StampDate);
+        set_post_routing_handler(AddHeaders);
 
         Get("/",
             [](const httplib::Request&, httplib::Response& response) { Answer(response, {.body = "{}"}); });
         Post(R"(/v1/(\w{1,32}))", [&backend](const httplib::Request& request, httplib::Response& response) {
+            requestWasRead = true;
             const BackendReply reply =
                 backend.Handle(request.matches.str(1), BearerToken(request), request.body);
             if (reply.status == HttpStatus::ServerError)
@@ -155,7 +163,8 @@ private:
             socket, kStallSeconds, 0, kStallSeconds, 0, [this](httplib::Stream& stream) {
                 CappedStream capped(stream);
                 bool closed = false;
-                return process_request(capped, false, closed, IgnoreRanges) && !closed && !capped.IsSpent();
+                requestWasRead = false;
+                return process_request(capped, false, closed, IgnoreRanges) && !closed && requestWasRead;
             });
     }
 };

@@ -146,6 +146,7 @@ constexpr std::array kSaveFields{
     Field<&UserData::trialLevel>("TrialLevel"),
     Field<&UserData::everydayChallengeNumber>("EverydayChallengeNumber"),
     Field<&UserData::deliveredOrders>("deliveredOrders"),
+    Field<&UserData::rankScoreUnreported>("rankScoreUnreported"),
 };
 
 } // namespace

@@ -76,6 +76,7 @@ void UserData::AddCurrency(std::int64_t coins, std::int64_t gems)
 void UserData::AddCounters(const Goods& goods)
 {
     Add(rankScore, goods.rankScore, kMaxRankScore);
+    rankScoreUnreported |= goods.rankScore != 0;
     Add(doubleCoinCount, goods.doubleCoinCards);
     Add(levelBoxGoldCount, goods.goldChests);
 }

@@ -105,8 +105,9 @@ struct UserData {
     bool isUpdateCurrSigninSaveTime = false;
     bool signinAdvertisingCheck = false;
     int trialLevel = 0;
-    int everydayChallengeNumber = 0; ///< trial runs made today
-    std::string deliveredOrders;     ///< the store orders whose goods this record holds, a line each
+    int everydayChallengeNumber = 0;  ///< trial runs made today
+    std::string deliveredOrders;      ///< the store orders whose goods this record holds, a line each
+    bool rankScoreUnreported = false; ///< the rank score has changed since the leaderboard acknowledged it
 };
 
 } // namespace fc

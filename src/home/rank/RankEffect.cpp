@@ -31,8 +31,13 @@ Routine RankEffect::DoRankEffect(int change, const Widget* start, float moveTime
                          .Join(Tween::Scale(badge, kArrivalScale, moveTime)));
     badge.Destroy();
     Land();
+    // A leaderboard that has missed an earlier change is nothing to build on.
+    const bool leaderboardIsBehind = m_userData.rankScoreUnreported;
     owed.Pay();
-    SettleWithLeaderboard(change);
+    if (leaderboardIsBehind)
+        WarNet::instance->ReportRankScore();
+    else
+        WarNet::instance->RebaseRankScore(change);
 }
 
 void RankEffect::PromoteTo(int tier)
@@ -67,18 +72,6 @@ void RankEffect::Land()
     m_punch.Complete();
     m_punch = Animate(Tween::PunchScale(m_rankText, Vec3(1), 0.2f, 2)
                           .Join(Tween::PunchScale(m_rankIcon, Vec3(1), 0.2f, 2)));
-}
-
-void RankEffect::SettleWithLeaderboard(int change)
-{
-    const std::string board = WarNet::instance->rankID;
-    OnlineClient::instance->LoadOwnScore(*this, board, [=, this](const std::optional<OnlineScore>& score) {
-        if (!score)
-            return;
-        m_userData.rankScore = ClampRankScore(std::int64_t{change} + ClampRankScore(score->value));
-        m_userDataService.Save(false);
-        OnlineClient::instance->ReportScore(board, m_userData.rankScore);
-    });
 }
 
 } // namespace fc

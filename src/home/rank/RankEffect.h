@@ -19,7 +19,6 @@ private:
     void PromoteTo(int tier);
     Widget& ShowBadge(int score, int change) const;
     void Land();
-    void SettleWithLeaderboard(int change);
 
     IUserDataService& m_userDataService = Service<IUserDataService>();
     UserData& m_userData = m_userDataService.GetUserData();

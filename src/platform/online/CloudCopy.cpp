@@ -109,6 +109,12 @@ std::string AsStored(Form form, const std::string& text)
     return {};
 }
 
+std::optional<int> VersionOf(const CustomData& copy)
+{
+    const auto text = copy.find("version");
+    return text == copy.end() ? std::nullopt : ParseInteger(text->second);
+}
+
 } // namespace
 
 CustomData Write(const UserData& userData, const std::string& onlineUserName)
@@ -129,14 +135,12 @@ CustomData Write(const UserData& userData, const std::string& onlineUserName)
 bool ReadIfItWins(const OnlineUser& user, UserData& userData)
 {
     const CustomData& copy = user.customData;
-    const auto versionText = copy.find("version");
-    const std::optional<int> version =
-        versionText == copy.end() ? std::nullopt : ParseInteger(versionText->second);
+    const std::optional<int> version = VersionOf(copy);
     const bool isNewer = version && *version > userData.version.Get();
     if (!isNewer && user.userName == userData.userName.Get())
         return false;
 
-    if (versionText != copy.end())
+    if (copy.contains("version"))
         userData.version = version.value_or(0);
     for (const auto& [key, form] : kSharedValues) {
         const auto value = copy.find(key);
@@ -146,6 +150,11 @@ bool ReadIfItWins(const OnlineUser& user, UserData& userData)
             GetSaveField(key).set(userData, stored);
     }
     return true;
+}
+
+bool IsBehind(const OnlineUser& user, const UserData& userData)
+{
+    return VersionOf(user.customData).value_or(0) < userData.version.Get();
 }
 
 } // namespace fc::CloudCopy

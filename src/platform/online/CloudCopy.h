@@ -15,5 +15,8 @@ CustomData Write(const UserData& userData, const std::string& onlineUserName);
 /// says whether it did. A value that is missing or does not parse leaves its field alone.
 bool ReadIfItWins(const OnlineUser& user, UserData& userData);
 
+/// Whether the record has been written since the user's copy was.
+bool IsBehind(const OnlineUser& user, const UserData& userData);
+
 } // namespace CloudCopy
 } // namespace fc

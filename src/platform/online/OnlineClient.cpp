@@ -39,9 +39,10 @@ OnlineClient::~OnlineClient()
 void OnlineClient::Connect()
 {
     Ping(*this, false, [this](const std::string& error) {
-        if (!error.empty())
-            return Log::Warn("The online back end does not answer: {}", error);
-        connected.Emit();
+        if (error.empty())
+            return connected.Emit();
+        Log::Warn("The online back end does not answer: {}", error);
+        Reconnect();
     });
 }
 
@@ -146,12 +147,10 @@ void OnlineClient::LoadOwnScore(Component& owner, const std::string& board, OnLo
          [onLoaded](const HttpResponse& response) { onLoaded(OnlineWire::ReadScore(response)); });
 }
 
-void OnlineClient::ReportScore(const std::string& board, std::int64_t value)
+void OnlineClient::ReportScore(Component& owner, const std::string& board, std::int64_t value, OnDone onDone)
 {
-    Send(*this, OnlineWire::ReportScore(board, value), [](const HttpResponse& response) {
-        if (const std::string error = OnlineWire::ErrorOf(response); !error.empty())
-            Log::Warn("Score report failed: {}", error);
-    });
+    Send(owner, OnlineWire::ReportScore(board, value),
+         [onDone](const HttpResponse& response) { onDone(OnlineWire::ErrorOf(response)); });
 }
 
 void OnlineClient::Send(Component& owner, OnlineRequest request, OnReply onReply)

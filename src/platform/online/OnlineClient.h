@@ -31,7 +31,7 @@ public:
     /// Gives what is still under way, such as the last cloud copy, a moment to get through.
     ~OnlineClient() override;
 
-    /// Tries once; `connected` tells of a success.
+    /// `connected` tells of a success at the first try, and `reconnected` of a later one.
     void Connect();
 
     /// Keeps trying until the back end answers, and then emits `reconnected`. The client does so by itself
@@ -67,7 +67,7 @@ public:
     void LoadScores(Component& owner, const LeaderboardRange& range,
                     OnLoaded<std::vector<OnlineScore>> onLoaded);
     void LoadOwnScore(Component& owner, const std::string& board, OnLoaded<OnlineScore> onLoaded);
-    void ReportScore(const std::string& board, std::int64_t value);
+    void ReportScore(Component& owner, const std::string& board, std::int64_t value, OnDone onDone);
 
     Signal<> connected;
     Signal<> reconnected;

@@ -1,5 +1,6 @@
 #include "platform/online/WarNet.h"
 
+#include "core/messages/GameStateMessages.h"
 #include "engine/base/Log.h"
 #include "platform/online/CloudCopy.h"
 
@@ -14,6 +15,12 @@ WarNet::WarNet(Node& node)
     : Component(node), SceneSingleton(this),
       m_connected(m_onlineManager.connected.Connect([this] { OnConnected(); }))
 {
+    Keep(m_onlineManager.reconnected.Connect([this] { OnReConnected(); }));
+    Subscribe<GotoGameStateMessage>([this](const GotoGameStateMessage& message) {
+        m_atHome = message.gameState == GameState::Startup;
+        if (m_loginPutOff)
+            LogInOnceAtHome();
+    });
 }
 
 void WarNet::Start()
@@ -26,6 +33,24 @@ void WarNet::OnConnected()
 {
     m_connected.Dispose();
     AutoLogin();
+}
+
+void WarNet::OnReConnected()
+{
+    if (!m_onlineManager.LocalUser())
+        return LogInOnceAtHome();
+    // For the uploads that were lost meanwhile.
+    m_userDataService.Save(false);
+    if (m_userDataService.GetUserData().rankScoreUnreported)
+        ReportRankScore();
+}
+
+// A login may bring another device's army, which must not replace one that stands on the board.
+void WarNet::LogInOnceAtHome()
+{
+    m_loginPutOff = !m_atHome;
+    if (m_atHome)
+        AutoLogin();
 }
 
 void WarNet::AutoLogin()
@@ -44,6 +69,8 @@ void WarNet::AutoLogin()
                     TakeRankScore(*score);
             });
             LoadNetData();
+            if (CloudCopy::IsBehind(*m_onlineManager.LocalUser(), m_userDataService.GetUserData()))
+                m_userDataService.Save(false);
             Log::Info("Login success: ID {}", m_onlineManager.LocalUser()->id);
         });
 }
@@ -59,7 +86,7 @@ void WarNet::AuthenticateByPlatform(const std::string& platformKey, const std::s
             // The cloud copy does not carry the score, and a new device must not show none until its next
             // start.
             m_onlineManager.LoadOwnScore(*this, rankID, [this](const std::optional<OnlineScore>& score) {
-                if (!score || !score->reported)
+                if (!score || !(score->reported || m_userDataService.GetUserData().rankScoreUnreported))
                     return;
                 TakeRankScore(*score);
                 m_userDataService.Save(false);
@@ -74,7 +101,41 @@ void WarNet::AuthenticateByPlatform(const std::string& platformKey, const std::s
 
 void WarNet::TakeRankScore(const OnlineScore& score)
 {
-    m_userDataService.GetUserData().rankScore = ClampRankScore(score.value);
+    UserData& userData = m_userDataService.GetUserData();
+    if (userData.rankScoreUnreported)
+        return ReportRankScore();
+    userData.rankScore = ClampRankScore(score.value);
+}
+
+void WarNet::RebaseRankScore(int change)
+{
+    const int asked = m_userDataService.GetUserData().rankScore;
+    m_onlineManager.LoadOwnScore(*this, rankID, [=, this](const std::optional<OnlineScore>& score) {
+        UserData& userData = m_userDataService.GetUserData();
+        // A later change has been reported on top of this one already.
+        if (!score || userData.rankScore != asked)
+            return;
+        userData.rankScore = ClampRankScore(std::int64_t{change} + ClampRankScore(score->value));
+        m_userDataService.Save(false);
+        ReportRankScore();
+    });
+}
+
+// The whole score and not the change, so that a report whose answer was lost can be sent again.
+void WarNet::ReportRankScore()
+{
+    if (!m_onlineManager.LocalUser())
+        return;
+    const int reported = m_userDataService.GetUserData().rankScore;
+    m_onlineManager.ReportScore(*this, rankID, reported, [=, this](const std::string& error) {
+        if (!error.empty())
+            return Log::Warn("Score report failed: {}", error);
+        UserData& userData = m_userDataService.GetUserData();
+        if (userData.rankScore != reported)
+            return;
+        userData.rankScoreUnreported = false;
+        m_userDataService.Save(false);
+    });
 }
 
 void WarNet::SaveNetData(UserData& userData)
@@ -102,6 +163,8 @@ void WarNet::LoadNetData()
     if (!user || !CloudCopy::ReadIfItWins(*user, userData))
         return;
 
+    // The progress that goes on is the cloud's, and so is its score.
+    userData.rankScoreUnreported = false;
     if (const auto country = user->customData.find("country"); country != user->customData.end()) {
         const std::string deviceCountry = m_userDataService.ToCountryNameCode();
         if (country->second.empty() || country->second != deviceCountry)

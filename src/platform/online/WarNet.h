@@ -8,7 +8,8 @@
 namespace fc {
 
 /// The player's online account: logs in with the save's credentials, and keeps the save's cloud copy. It
-/// stands on the same node as the `OnlineClient`.
+/// stands on the same node as the `OnlineClient`. What the back end misses while it is away is made up for
+/// when it is back.
 class WarNet : public Component, public SceneSingleton<WarNet> {
 public:
     static constexpr const char* kDefaultRankID = "1";
@@ -25,19 +26,29 @@ public:
     void AuthenticateByPlatform(const std::string& platformKey, const std::string& userID,
                                 std::function<void(const OnlineLogin&)> onDone);
 
+    /// For a change that the save has just taken: adds it to the leaderboard's score instead, which another
+    /// device may have moved, and reports the sum.
+    void RebaseRankScore(int change);
+    /// Reports the save's rank score as it is.
+    void ReportRankScore();
+
     /// The leaderboard of the rank score.
     std::string rankID = kDefaultRankID;
 
 private:
     void Start() override;
     void OnConnected();
+    void OnReConnected();
     void AutoLogin();
+    void LogInOnceAtHome();
     void TakeRankScore(const OnlineScore& score);
 
     OnlineClient& m_onlineManager = *GetNode().Get<OnlineClient>();
     IUserDataService& m_userDataService = Service<IUserDataService>();
     IThirdPartSDKService& m_thirdPartSDKService = Service<IThirdPartSDKService>();
     Subscription m_connected;
+    bool m_atHome = true;
+    bool m_loginPutOff = false;
 };
 
 /// A leaderboard's value within the range of the rank score.

@@ -19,10 +19,16 @@ constexpr int kPacksOfAKind = 6;
 /// The parts of the shop that take money.
 constexpr std::array kInternalPayList{"xianGouRoot", "shouChongRoot", "troopPacks", "gemPacks", "coinPacks"};
 
-constexpr std::pair<std::string_view, Type> kGemOffers[]{
-    {"gemBuyTroopsLevel4", Type::gembuytroopsLevel4},
-    {"gemBuyTroopsEliteLevel4", Type::gembuytroopsEliteLevel4},
-    {"gemBuyTroopsHeroLevel4", Type::gembuytroopsHeroLevel4},
+struct GemOffer {
+    std::string_view button;
+    Type type;
+    std::string_view counter{}; ///< of an offer with a daily limit
+};
+
+constexpr GemOffer kGemOffers[]{
+    {"gemBuyTroopsLevel4", Type::gembuytroopsLevel4, "xianGouTroopsLevel4"},
+    {"gemBuyTroopsEliteLevel4", Type::gembuytroopsEliteLevel4, "xianGouTroopsEliteLevel4"},
+    {"gemBuyTroopsHeroLevel4", Type::gembuytroopsHeroLevel4, "xianGouTroopsHeroLevel4"},
     {"gemBuyGold1", Type::gembuygold1},
     {"gemBuyGold2", Type::gembuygold2},
     {"gemBuyGold3", Type::gembuygold3},
@@ -83,10 +89,10 @@ void JinBiShangDianWindow::BindStoreProducts()
 
 void JinBiShangDianWindow::BindGemOffers()
 {
-    for (const auto& [name, type] : kGemOffers) {
+    for (const auto& [name, type, counter] : kGemOffers) {
         OnUse(name, [this, offer = type] { m_viewModel.OnGemBuyClick(offer); });
         if (m_viewModel.GetLimitCount(type))
-            m_soldierOffers.push_back({type, Find<Button>(name), Find(name).Find<Text>("timeText")});
+            m_soldierOffers.push_back({type, Find<Button>(name), Find<Text>(counter)});
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(SavingTest, EveryKeyHasAMemberOfItsOwnAndSurvivesARestart)
         SetSaveValue(*save, field.key, text);
         expected[field.key] = text;
     }
-    ASSERT_EQ(expected.size(), 65u);
+    ASSERT_EQ(expected.size(), 66u);
     save->Flush();
     expected["version"] = "102";
 
