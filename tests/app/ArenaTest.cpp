@@ -119,6 +119,33 @@ TEST_F(ArenaTest, AChangeThatACrashKeptFromTheLeaderboardCountsOnce)
     EXPECT_THAT(OwnRow(), testing::EndsWith(" 120"));
 }
 
+TEST_F(ArenaTest, AResultCountsOnceWhetherOrNotItIsCollected)
+{
+    LogIn();
+    const struct {
+        bool win;
+        bool collected;
+        const char* score;
+        const char* coin;
+    } fights[] = {{true, false, "50", "700"}, {true, true, "100", "800"}, {false, false, "80", "900"}};
+    for (const auto& fight : fights) {
+        LevelProp& economy = Service<IGameDataService>().GetLevelProp();
+        economy.winRankScore = 50;
+        economy.loseRankScore = -20;
+        MessageHub::Publish(
+            GotoGameStateMessage::BattleOver({}, 100, 0, fight.win, BattleType::PVP, LevelBoxType::None, 0));
+        player->Wait(2);
+        if (fight.collected) {
+            player->Tap("next");
+            player->Wait(5);
+        }
+        QuitAndRestart();
+        player->Wait(1);
+        EXPECT_EQ(player->Get("rankScore"), fight.score);
+        EXPECT_EQ(player->Get("coin"), fight.coin);
+    }
+}
+
 TEST_F(ArenaTest, OnlyTheTierReachedIsRewardedAndOnlyOnce)
 {
     player->Set("rankScore", "150");

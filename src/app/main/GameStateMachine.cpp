@@ -13,6 +13,7 @@
 #include "battle_ui/result/WinWindow.h"
 #include "core/data/SoldierTypeGenerator.h"
 #include "core/messages/BoardMessages.h"
+#include "core/services/IGameDataService.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SFXManager.h"
 #include "engine/Engine.h"
@@ -288,12 +289,16 @@ Routine GameStateMachine::DoBattleOverDelay(GotoGameStateMessage result, float d
 
 OwedTicket GameStateMachine::OwePrize(const GotoGameStateMessage& result) const
 {
-    // These cannot be fought again, for the save has moved on to the next trial or spent the boss's ticket.
-    // So the prize is the player's even if the game is closed before it is collected.
-    if (result.battleOverType != BattleType::Trial && result.battleOverType != BattleType::Boss)
+    // Only a campaign level can be fought again: the next trial has begun, the boss's ticket is spent, the
+    // opponent is gone. So any other result holds even if the game is closed before it is collected.
+    if (result.battleOverType == BattleType::PVE)
         return {};
 
     Goods prize{.coin = result.coin, .gem = result.gem};
+    if (result.battleOverType == BattleType::PVP) {
+        const LevelProp& economy = Service<IGameDataService>().GetLevelProp();
+        prize.rankScore = result.win ? economy.winRankScore : economy.loseRankScore;
+    }
     if (result.bossWinLevelBox == LevelBoxType::HeroBox)
         prize.soldiers = {
             MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random), result.bossWinHeroLevel)};
