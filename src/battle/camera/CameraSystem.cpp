@@ -25,7 +25,8 @@ constexpr std::array<TrialStage, BattleZoneProp::kTrialStageCount> kTrialStages{
     {kFieldBounds, 0.15f},
 }};
 
-constexpr double kGlidePause = 0.01;
+/// A faster screen takes smaller steps, or the camera would leave the marching army behind.
+constexpr float kGlideStepsPerSecond = 30;
 constexpr float kGlideArrival = 3;
 
 bool IsTrialStage(int index)
@@ -46,7 +47,10 @@ CameraSystem::CameraSystem(Node& node)
       m_warDragCamera(cameraMain.GetNode().Add<WarDragCamera>(cameraMain))
 {
     const Element stations = Element::Parse(GetEngine().assets.Read(kStationFile), kStationFile);
-    const auto station = [&](std::string_view tag) { return Pose::Read(stations.Child(tag)); };
+    const auto station = [&](std::string_view tag) {
+        const Element& element = stations.Child(tag);
+        return Station{Pose::Read(element), element.Get<float>("fieldOfView")};
+    };
     duration = stations.Get<float>("duration");
     cameraStartup = station("Startup");
     cameraBattleView = station("BattleView");
@@ -59,7 +63,7 @@ CameraSystem::CameraSystem(Node& node)
         cameraTrialStartBattle[stage] = station(fmt::format("TrialStartBattle{}", stage));
     }
 
-    cameraMain.fieldOfView = stations.Get<float>("fieldOfView");
+    cameraMain.fieldOfView = cameraStartup.fieldOfView;
     cameraMain.GetNode().position = cameraStartup.position;
     cameraMain.GetNode().rotation = ToEuler(cameraStartup.rotation);
     node.GetScene().mainCamera = cameraMain;
@@ -91,13 +95,13 @@ void CameraSystem::TrialStartBattleMoveCamera(int index)
     MoveTo(cameraTrialBattleView[index == 2 ? 1 : 0], [this, index] { Run(MoveCamera(index)); });
 }
 
-void CameraSystem::ShowBoard(const Pose& station)
+void CameraSystem::ShowBoard(const Station& station)
 {
     MoveTo(station);
     MessageHub::Publish(ShowUIViewMessage{{this}, UIViewType::BattleInfoView, true});
 }
 
-void CameraSystem::ShowBarracks(const Pose& station)
+void CameraSystem::ShowBarracks(const Station& station)
 {
     // A group must be able to leave the board for the card list.
     ClampDragPlane(false);
@@ -113,15 +117,17 @@ void CameraSystem::ShowTrialFight(int index)
            [this] { m_warDragCamera.SetEnabled(true); });
 }
 
-void CameraSystem::MoveTo(const Pose& station, std::function<void()> onArrival)
+void CameraSystem::MoveTo(const Station& station, std::function<void()> onArrival)
 {
     // The drag camera would hold the camera inside the bounds of the place it is leaving.
     CancelAll();
     m_warDragCamera.SetEnabled(false);
 
     Node& camera = cameraMain.GetNode();
-    const Pose start{camera.position, FromEuler(camera.rotation)};
-    const auto place = [&camera, start, station](float progress) {
+    const Station start{{camera.position, FromEuler(camera.rotation)}, cameraMain.fieldOfView};
+    const auto place = [this, &camera, start, station](float progress) {
+        // Mixing the magnification, not the angle, keeps the picture from shrinking halfway.
+        cameraMain.fieldOfView = 1 / glm::mix(1 / start.fieldOfView, 1 / station.fieldOfView, progress);
         camera.position = glm::mix(start.position, station.position, progress);
         camera.rotation = ToEuler(glm::slerp(start.rotation, station.rotation, progress));
     };
@@ -137,8 +143,9 @@ Routine CameraSystem::MoveCamera(int index)
     const Vec3 target = cameraTrialBattleView[stage].position;
     Vec3& position = cameraMain.GetNode().position;
     while (glm::distance(position, target) > kGlideArrival) {
-        position += glm::normalize(target - position) * kTrialStages[stage].glideStep;
-        co_await Seconds(kGlidePause);
+        const float steps = std::min(GetClock().DeltaTime() * kGlideStepsPerSecond, 1.0f);
+        position += glm::normalize(target - position) * kTrialStages[stage].glideStep * steps;
+        co_await NextFrame();
     }
 }
 

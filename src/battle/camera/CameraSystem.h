@@ -25,6 +25,10 @@ enum class CameraType {
 /// fight. Every move ends the one before it.
 class CameraSystem : public Component, public SceneSingleton<CameraSystem> {
 public:
+    struct Station : Pose {
+        float fieldOfView = 0;
+    };
+
     explicit CameraSystem(Node& node);
 
     /// `index` is the trial stage, for `Trial` and `TrialStartBattle`.
@@ -35,26 +39,26 @@ public:
 
     Camera& cameraMain;
 
-    Pose cameraStartup;
-    Pose cameraBattleView;
-    Pose cameraStartBattle;
-    Pose cameraStartBattleDebugMode;
-    Pose cameraBarracks;
-    Pose cameraTrialBarracks;
+    Station cameraStartup;
+    Station cameraBattleView;
+    Station cameraStartBattle;
+    Station cameraStartBattleDebugMode;
+    Station cameraBarracks;
+    Station cameraTrialBarracks;
 
     /// By trial stage.
-    std::array<Pose, 3> cameraTrialBattleView;
-    std::array<Pose, 3> cameraTrialStartBattle;
+    std::array<Station, 3> cameraTrialBattleView;
+    std::array<Station, 3> cameraTrialStartBattle;
 
     /// Of every move to a station, in seconds.
     float duration = 0;
 
 private:
-    void ShowBoard(const Pose& station);
-    void ShowBarracks(const Pose& station);
+    void ShowBoard(const Station& station);
+    void ShowBarracks(const Station& station);
     void ShowTrialFight(int index);
     void MoveTo(
-        const Pose& station, std::function<void()> onArrival = [] {});
+        const Station& station, std::function<void()> onArrival = [] {});
     Routine MoveCamera(int index);
     void SetDragBounds(const Rect& bounds);
 

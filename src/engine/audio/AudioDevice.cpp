@@ -5,6 +5,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fc {
 namespace {
@@ -79,16 +81,30 @@ private:
     std::vector<ALuint> m_buffers;
 };
 
+/// Without a sound card ALSA fills the terminal with complaints, and OpenAL has no switch for them.
+ALCdevice* OpenQuietly()
+{
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (terminal >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open()
 {
     // The limiter keeps many effects at once from clipping.
     constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    DevicePtr device(alcOpenDevice(nullptr), alcCloseDevice);
+    DevicePtr device(OpenQuietly(), alcCloseDevice);
     ContextPtr context(device ? alcCreateContext(device.get(), kAttributes) : nullptr, alcDestroyContext);
     if (!context) {
-        Log::Info("No sound device: playing silently");
+        Log::Warn("No sound device: playing silently");
         return std::make_unique<AudioDevice>();
     }
     return std::make_unique<OpenAlDevice>(std::move(device), std::move(context));

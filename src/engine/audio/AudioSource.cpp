@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/time/Clock.h"
 
 #include <limits>
@@ -31,6 +32,7 @@ void AudioSource::Play(const AudioClip& clip, const Playback& playback)
     m_endTime = playback.loop ? std::numeric_limits<double>::infinity()
                               : m_audio.m_clock.RealTime() + clip.seconds / playback.pitch;
     m_audio.m_device->Play(m_voice, clip.buffer, m_playback);
+    Log::Debug("Sound: {}", clip.name);
     m_audio.started.Emit(*this);
 }
 

@@ -95,5 +95,17 @@ TEST_F(CameraSystemTest, FollowsATrialFromStageToStage)
     }
 }
 
+TEST_F(CameraSystemTest, GlidesNoFasterOnAFasterScreen)
+{
+    const auto distanceLeft = [this](int framesPerSecond) {
+        GoTo(CameraType::TrialStartBattle, 0);
+        cameras.TrialStartBattleMoveCamera(1);
+        for (int frame = 0; frame < 4 * framesPerSecond; ++frame)
+            engine.Step(1.0 / framesPerSecond);
+        return DistanceTo(cameras.cameraTrialBattleView[1]);
+    };
+    EXPECT_NEAR(distanceLeft(120), distanceLeft(30), 1);
+}
+
 } // namespace
 } // namespace fc

@@ -37,18 +37,18 @@ protected:
 TEST_F(SceneryTest, NoCameraShowsTheEdgeOfTheWorld)
 {
     const Element stations = Element::Load(engine.assets, "Level/cameras.xml");
-    std::vector<std::pair<Vec3, Vec3>> poses;
+    std::vector<std::pair<Vec3, const Element*>> poses;
     for (const Element& station : stations.children)
-        poses.emplace_back(station.Get<Vec3>("position"), station.Get<Vec3>("rotation"));
+        poses.emplace_back(station.Get<Vec3>("position"), &station);
     const Element& fight = stations.Child("StartBattle");
     for (const Vec2 furthestPan : {Vec2(-20, -180), Vec2(25, -180), Vec2(-20, -30), Vec2(25, -30)})
-        poses.emplace_back(Vec3(furthestPan.x, fight.Get<Vec3>("position").y, furthestPan.y),
-                           fight.Get<Vec3>("rotation"));
+        poses.emplace_back(Vec3(furthestPan.x, fight.Get<Vec3>("position").y, furthestPan.y), &fight);
 
     const OffscreenContext context;
     Renderer renderer(engine);
-    for (const auto& [position, rotation] : poses) {
-        MoveCamera(position, rotation);
+    for (const auto& [position, station] : poses) {
+        MoveCamera(position, station->Get<Vec3>("rotation"));
+        engine.scene.mainCamera->fieldOfView = station->Get<float>("fieldOfView");
         for (const IVec2 size : {IVec2(90, 210), IVec2(150, 200)}) {
             engine.screen.Resize(size);
             EXPECT_EQ(CountHoles(renderer), 0) << position.x << ' ' << position.z << " at " << size.x;
