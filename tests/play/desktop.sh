@@ -43,7 +43,7 @@ if DISPLAY='' "$bin/fennowcrag" --data-dir "$data" 2>"$log"; then
 fi
 [[ $(wc -l <"$log") == 1 ]] || fail "a missing display should take one line to say"
 
-"$bin/fennowcrag" --data-dir "$data" --size 540x960 2>"$log" &
+"$bin/fennowcrag" --data-dir "$data" --size 540x960 --verbose 2>"$log" &
 game=$!
 logged_within 'State: Startup$' 120 || fail "the start screen never came"
 window=$(xdotool search --name '^Fennowcrag$' | tail -n 1)
