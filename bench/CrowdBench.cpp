@@ -34,7 +34,8 @@ void AddBlock(std::vector<Marcher>& marchers, int count, Vec3 heading)
     for (int i = 0; i < count; ++i) {
         const float across =
             (static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2) * kSpacing;
-        const float back = kGapBetweenFronts / 2 + static_cast<float>(i / columns) * kSpacing;
+        const int row = i / columns;
+        const float back = kGapBetweenFronts / 2 + static_cast<float>(row) * kSpacing;
         marchers.push_back({Vec3(across, 0.0f, 0.0f) - heading * back, heading});
     }
 }

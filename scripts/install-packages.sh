@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs whatever is missing from packages.txt. With the argument "test", also what only the tests need.
+# Installs whatever is missing from packages.txt. With "test" or "tidy", also the packages marked so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -17,7 +17,7 @@ namespace fc {
 namespace {
 
 template <class T>
-Scene::Builder SplashScene(std::string path)
+Scene::Builder SplashScene(const std::string& path)
 {
     return [path](Node& root) {
         Engine& engine = root.GetEngine();

@@ -16,7 +16,7 @@ TEST_F(ArenaTest, AGameThatNeverGoesOnlineMakesNoDatabaseAndStillKnowsTheTime)
 {
     player->Wait(5);
     EXPECT_FALSE(exists(dataDir.Path() / "online.db"));
-    EXPECT_NEAR(Service<IUserDataService>().GetServerTime(), kStartTime + 5, 2);
+    EXPECT_NEAR(Save().GetServerTime(), kStartTime + 5, 2);
 }
 
 TEST_F(ArenaTest, EachSeededOpponentHasItsOwnScoreAndAStrongerArmyThanTheOneBelow)

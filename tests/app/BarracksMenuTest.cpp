@@ -55,21 +55,21 @@ protected:
             values.push_back(*soldier.*field);
         return values;
     }
-    std::vector<int> CardLevels() { return Values(Save().soldiersCard, &SoldierData::level); }
-    std::vector<int> BoardSlots() { return Values(Save().soldiers, &SoldierData::slot); }
+    std::vector<int> CardLevels() { return Values(Record().soldiersCard, &SoldierData::level); }
+    std::vector<int> BoardSlots() { return Values(Record().soldiers, &SoldierData::slot); }
 
     /// The army in level-1 soldiers of each type, which no move or merge may change.
     std::map<SoldierType, int> Worth()
     {
         std::map<SoldierType, int> worth;
-        for (const SoldierDataList* soldiers : {&Save().soldiers, &Save().soldiersCard}) {
+        for (const SoldierDataList* soldiers : {&Record().soldiers, &Record().soldiersCard}) {
             for (const SoldierDataPtr& soldier : soldiers->list)
                 worth[soldier->type] += 1 << (soldier->level - 1);
         }
         return worth;
     }
 
-    void ExpectBoardMatchesSave()
+    void ExpectBoardMatchesRecord()
     {
         std::vector<int> standing;
         for (const DragGroup* group : player->GetEngine().scene.Running<DragGroup>())
@@ -79,9 +79,8 @@ protected:
         EXPECT_EQ(std::set(standing.begin(), standing.end()).size(), standing.size());
     }
 
-    UserData& Save() { return Service<IUserDataService>().GetUserData(); }
     TouchInput& Input() { return player->GetEngine().input; }
-    RecyclingList& List() { return dynamic_cast<RecyclingList&>(*player->Widgets("cardList").at(0)); }
+    RecyclingList& List() { return player->Find<RecyclingList>("cardList"); }
 };
 
 TEST_F(BarracksMenuTest, APressIsATapALiftOrNothing)
@@ -135,7 +134,7 @@ TEST_F(BarracksMenuTest, OneGestureCrossesTheEdgeAnyNumberOfTimes)
 
     player->Drag("cell:10", "cardCell:0");
     EXPECT_THAT(CardLevels(), ElementsAre(1, 4)) << "a group merges with the card it is let go on";
-    ExpectBoardMatchesSave();
+    ExpectBoardMatchesRecord();
 }
 
 TEST_F(BarracksMenuTest, CardsMergeWithinReachAndBelowTheTopLevel)
@@ -164,23 +163,20 @@ TEST_F(BarracksMenuTest, TheListTakesOnlySavedGroupsOfItsKind)
     Deploy({{JianShi, 1, 10}, {AiRenZhanShi, 2, 12}});
     OpenMenu("heroBtn");
     EXPECT_FALSE(player->IsVisible("recall"));
-    Service<ILevelService>().AddSoldierInLevel(MakeSoldierData(JingYingQiBing, 5, 14), true, 0, false);
+    Level().AddSoldierInLevel(MakeSoldierData(JingYingQiBing, 5, 14), true, 0, false);
 
     for (const char* cell : {"cell:10", "cell:12", "cell:14"})
         player->Drag(cell, "cardList");
     EXPECT_THAT(CardLevels(), ElementsAre(2));
-    EXPECT_TRUE(Service<ILevelService>().IsSameTypeHeroInBattle(JianShi));
-    EXPECT_TRUE(Service<ILevelService>().IsSameTypeHeroInBattle(JingYingQiBing)) << "the guest";
+    EXPECT_TRUE(Level().IsSameTypeHeroInBattle(JianShi));
+    EXPECT_TRUE(Level().IsSameTypeHeroInBattle(JingYingQiBing)) << "the guest";
 }
 
 TEST_F(BarracksMenuTest, ACardInTheHandGoesBackHoweverTheMenuIsLeft)
 {
     const std::map<std::string, std::function<void()>> exits{
         {"close", [&] { player->Key("Escape"); }},
-        {"leave",
-         [&] {
-             MessageHub::Publish(GotoGameStateMessage{{}, GameState::Startup});
-         }},
+        {"leave", [&] { Goto(GameState::Startup); }},
         {"quit", [&] { QuitAndRestart(); }},
         {"crash", [&] { player->Wait(2), CrashAndRestart(); }},
     };
@@ -196,7 +192,7 @@ TEST_F(BarracksMenuTest, ACardInTheHandGoesBackHoweverTheMenuIsLeft)
 
             EXPECT_THAT(CardLevels(), ElementsAre(3));
             EXPECT_THAT(BoardSlots(), ElementsAre(10));
-            MessageHub::Publish(GotoGameStateMessage{{}, GameState::Startup});
+            Goto(GameState::Startup);
         }
     }
 }
@@ -210,7 +206,7 @@ TEST_F(BarracksMenuTest, AGroupThatASecondFingerHasDroppedIsNoLongerCarried)
     player->Step();
     player->MoveTo(*player->Locate("cardList"));
     player->Lift();
-    EXPECT_THAT(Values(Save().soldiers, &SoldierData::level), ElementsAre(4));
+    EXPECT_THAT(Values(Record().soldiers, &SoldierData::level), ElementsAre(4));
     EXPECT_THAT(CardLevels(), testing::IsEmpty());
 }
 
@@ -261,7 +257,7 @@ TEST_F(BarracksMenuTest, RandomDragsWithASecondFingerNeverCreateOrLoseASoldier)
         Input().QueueUp(kOtherFinger, otherEnd);
         player->Step(2);
         EXPECT_EQ(Worth(), worth);
-        ExpectBoardMatchesSave();
+        ExpectBoardMatchesRecord();
         EXPECT_EQ(List().TotalCount(), std::ssize(CardLevels()));
         EXPECT_TRUE(List().scrollable);
         EXPECT_FALSE(player->IsVisible("dragItem"));
@@ -287,7 +283,8 @@ TEST_F(BarracksMenuTest, FiveHundredCardsNeedOnlyTheCellsInView)
     player->Press(std::ranges::max(cells, {}, order)->WorldRect().Center());
     player->MoveTo(*player->Locate("cell:24"));
     player->Lift();
-    EXPECT_THAT(Values(Save().soldiers, &SoldierData::level), ElementsAre(1)) << "the last card of the list";
+    EXPECT_THAT(Values(Record().soldiers, &SoldierData::level), ElementsAre(1))
+        << "the last card of the list";
 }
 
 TEST_F(BarracksMenuTest, TheWholeBoardShowsBetweenTheTipAndThePanel)
@@ -302,8 +299,8 @@ TEST_F(BarracksMenuTest, TheWholeBoardShowsBetweenTheTipAndThePanel)
             engine.screen.Resize(screen);
             player->Wait(0.5);
 
-            const Rect room{{0, player->Widgets("pocketMenu").at(0)->WorldRect().max.y},
-                            {engine.canvas.Size().x, player->Widgets("tip").at(0)->WorldRect().min.y}};
+            const Rect room{{0, player->Find("pocketMenu").WorldRect().max.y},
+                            {engine.canvas.Size().x, player->Find("tip").WorldRect().min.y}};
             const BattleZoneProp& zone = *BattleZoneProp::instance;
             const Vec3 middle = zone.GetUnitPos(24, true, 0);
             for (const int slot : {0, 6, 42, 48}) {
@@ -323,7 +320,7 @@ TEST_F(BarracksMenuTest, TheTipOfAFrontRowGroupHangsClearOfTheHintAndStillAnswer
     OpenMenu();
     player->Wait(0.5);
     player->Tap("cell:3");
-    EXPECT_LT(player->Reach("shuXing").y, player->Widgets("tip").at(0)->WorldRect().min.y);
+    EXPECT_LT(player->Reach("shuXing").y, player->Find("tip").WorldRect().min.y);
     player->Tap("shuXing");
     player->Until("UI/SoldierDetail");
 }
@@ -363,7 +360,7 @@ TEST_F(BarracksMenuTest, TheUnlockIsPaidByAWholeVideoOrByVip)
     player->Wait(5);
     EXPECT_EQ(player->TextOf("value"), "0/100");
 
-    Service<IUserDataService>().SetVIP(true);
+    Save().SetVIP(true);
     askForFree();
     EXPECT_EQ(player->Get("barracksUpperLimit"), "150");
     player->Wait(5);
@@ -373,7 +370,7 @@ TEST_F(BarracksMenuTest, TheUnlockIsPaidByAWholeVideoOrByVip)
 TEST_F(BarracksMenuTest, TheTimedMergeIsPaidByAWholeVideoOrByVip)
 {
     const auto secondsLeft = [&] {
-        return Save().autoMergeEndTime - player->GetEngine().clock.UnixSeconds();
+        return Record().autoMergeEndTime - player->GetEngine().clock.UnixSeconds();
     };
     Deploy({{JianShi, 1, 0}, {JianShi, 1, 1}, {GongBing, 2, kCardSlot}, {GongBing, 2, kCardSlot}});
     player->Tap("autoMegedUnitGroup");
@@ -391,7 +388,7 @@ TEST_F(BarracksMenuTest, TheTimedMergeIsPaidByAWholeVideoOrByVip)
     player->Wait(3);
     EXPECT_FALSE(player->IsVisible("freeButton"));
 
-    Service<IUserDataService>().SetVIP(true);
+    Save().SetVIP(true);
     MessageHub::Publish(ShowViewMessage{{}, ShowViewType::AutoMergePanel});
     player->Tap("freeButton");
     EXPECT_EQ(secondsLeft(), 600) << "a new period replaces the old";
@@ -400,7 +397,7 @@ TEST_F(BarracksMenuTest, TheTimedMergeIsPaidByAWholeVideoOrByVip)
 TEST_F(BarracksMenuTest, ARunningPeriodMergesTheBoardSoonAfterItIsEntered)
 {
     for (const auto& [secondsLeft, groups] : {std::pair(1, 2u), std::pair(60, 1u)}) {
-        Save().autoMergeEndTime = player->GetEngine().clock.UnixSeconds() + secondsLeft;
+        Record().autoMergeEndTime = player->GetEngine().clock.UnixSeconds() + secondsLeft;
         Deploy({{JianShi, 1, 0}, {JianShi, 1, 1}});
         player->Wait(2.2);
         EXPECT_EQ(BoardSlots().size(), groups);
@@ -410,7 +407,7 @@ TEST_F(BarracksMenuTest, ARunningPeriodMergesTheBoardSoonAfterItIsEntered)
 
 TEST_F(BarracksMenuTest, RecyclingPaysNothingForAGroupThatIsGoneOrIsTheLast)
 {
-    ILevelService& levelService = Service<ILevelService>();
+    ILevelService& levelService = Level();
     const auto askToSell = [&](const std::string& cell) {
         player->Tap(cell);
         player->Tap("huiShou");

@@ -32,10 +32,9 @@ bool CameFrom(const Wealth& gain, const ChestContents& chest)
 
 class ChestTest : public GameTest {
 protected:
-    IUserDataService& Save() { return Service<IUserDataService>(); }
     LevelRewards Rewards() { return LevelRewards::Load(player->GetEngine().assets); }
 
-    Wealth Owned() { return Wealth::Of(Save().GetUserData()); }
+    Wealth Owned() { return Wealth::Of(Record()); }
 
     static void Show(ShowViewType view, int value = 0)
     {

@@ -25,9 +25,8 @@ constexpr std::int64_t kDayEnd = 1'740'571'200;
 
 class DailyRewardsTest : public GameTest {
 protected:
-    IUserDataService& Save() { return Service<IUserDataService>(); }
     Clock& DeviceClock() { return player->GetEngine().clock; }
-    Wealth Owned() { return Wealth::Of(Save().GetUserData()); }
+    Wealth Owned() { return Wealth::Of(Record()); }
     const std::vector<SignInData>& Awards() { return Service<IGameDataService>().GetSignInDataConfig().list; }
 
     void ComeBackAt(std::int64_t time) { QuitAndRestart(time - DeviceClock().UnixSeconds()); }
@@ -389,7 +388,7 @@ TEST_F(DailyRewardsTest, ACardReplacesTheActiveOneAndDoublesUpToItsLastResult)
     player->Tap("next");
     player->Step();
     EXPECT_FALSE(player->IsVisible("validTimeText"));
-    EXPECT_FALSE(Service<ILevelService>().GetLevelData().doubleCoin);
+    EXPECT_FALSE(Level().GetLevelData().doubleCoin);
 }
 
 } // namespace

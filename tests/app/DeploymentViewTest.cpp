@@ -18,7 +18,7 @@ class DeploymentViewTest : public GameTest {
 protected:
     void Deploy(GameState state = GameState::Battle)
     {
-        MessageHub::Publish(GotoGameStateMessage{{}, state, true});
+        Goto(state);
         player->Until("UI/Battle");
         player->Wait(0.2);
     }
@@ -41,11 +41,9 @@ protected:
         return levels;
     }
 
-    IUserDataService& Save() { return Service<IUserDataService>(); }
     bool TakesTouches(const std::string& place)
     {
-        return player->IsVisible(place) &&
-               player->GetEngine().canvas.TakesTouches(*player->Widgets(place)[0]);
+        return player->IsVisible(place) && player->GetEngine().canvas.TakesTouches(player->Find(place));
     }
 };
 
@@ -87,7 +85,7 @@ TEST_F(DeploymentViewTest, TheTipNamesTheTappedGroupAndStaysOnTheScreen)
     player->Wait(0.2);
     EXPECT_EQ(player->TextOf("soliderName"), "Apprentice Mage");
     EXPECT_TRUE(player->IsVisible("star4") && !player->IsVisible("starLevel"));
-    EXPECT_GE(player->Widgets("plate")[0]->WorldRect().min.x, -0.01f);
+    EXPECT_GE(player->Find("plate").WorldRect().min.x, -0.01f);
 
     player->Tap("cell:6");
     EXPECT_FALSE(player->IsVisible("star1"));
@@ -159,7 +157,7 @@ TEST_F(DeploymentViewTest, ThePriceAndTheCountdownFollowTheSave)
     for (const int coins : {5000, 4999}) {
         player->Set("coin", std::to_string(coins));
         player->Step(2);
-        const auto& price = dynamic_cast<Text&>(*player->Widgets("chouKaText")[0]);
+        const auto& price = player->Find<Text>("chouKaText");
         EXPECT_EQ(price.GetText(), "5000");
         EXPECT_EQ(price.color == kWhite, coins == 5000);
         EXPECT_EQ(player->IsVisible("chouBingTips"), coins == 5000);
@@ -185,7 +183,7 @@ TEST_F(DeploymentViewTest, ATrialKeepsItsOwnLabelInAnotherLanguage)
 TEST_F(DeploymentViewTest, AShowDuringAHideWins)
 {
     Deploy();
-    MessageHub::Publish(GotoGameStateMessage{{}, GameState::Startup});
+    Goto(GameState::Startup);
     player->Step(3);
     Deploy();
     player->Wait(1);

@@ -39,7 +39,7 @@ protected:
 
     std::ptrdiff_t Living(bool local)
     {
-        return std::ranges::count_if(Service<ILevelService>().GetSoldierUnits(),
+        return std::ranges::count_if(Level().GetSoldierUnits(),
                                      [&](const auto& unit) { return unit->local == local && unit->hp > 0; });
     }
 
@@ -112,7 +112,7 @@ TEST_F(DeveloperToolsTest, KillingSparesTheFirstEnemyAndThePlayersArmy)
     const auto army = Living(true);
     player->Tap("KillEnemy");
 
-    const SoldierUnitList& units = Service<ILevelService>().GetSoldierUnits();
+    const SoldierUnitList& units = Level().GetSoldierUnits();
     EXPECT_GT((*std::ranges::find(units, false, &SoldierUnit::local))->hp, 0);
     EXPECT_EQ(Living(false), 1);
     EXPECT_EQ(Living(true), army);
@@ -121,7 +121,7 @@ TEST_F(DeveloperToolsTest, KillingSparesTheFirstEnemyAndThePlayersArmy)
 TEST_F(DeveloperToolsTest, AFullBoardTakesNoMoreAndALevelThatIsNoNumberIsZero)
 {
     OpenPanel();
-    while (Service<ILevelService>().GetEmptySlot() >= 0)
+    while (Level().GetEmptySlot() >= 0)
         player->Tap("OnAddSoldier");
     const auto army = Living(true);
     const std::string cards = player->Get("soldiersCard");

@@ -18,12 +18,12 @@ protected:
     {
         player->Step();
         Level().GetLevelData().jinBiSpin = 1;
-        MessageHub::Publish(GotoGameStateMessage{{}, fight});
+        Goto(fight);
     }
 
     void EnterCampaignFight()
     {
-        MessageHub::Publish(GotoGameStateMessage{{}, GameState::Battle, true});
+        Goto(GameState::Battle);
         Enter(GameState::PVEBattle);
     }
 
@@ -57,9 +57,7 @@ protected:
         player->Step(1);
     }
 
-    ILevelService& Level() { return Service<ILevelService>(); }
-    Widget& Only(const std::string& place) { return *player->Widgets(place).at(0); }
-    float FillOf(const std::string& place) { return dynamic_cast<Image&>(Only(place)).fillAmount; }
+    float FillOf(const std::string& place) { return player->Find<Image>(place).fillAmount; }
     float TimeScale() { return player->GetEngine().clock.timeScale; }
 
     int casts = 0;
@@ -100,7 +98,7 @@ TEST_F(FightDisplayTest, ABossShowsItsHitPointsAndPaysByItsWounds)
             unit->hp = full / 2;
     }
     player->Step(2);
-    EXPECT_NEAR(std::stoi(player->TextOf("enemyBar/num")), full / 2, 1);
+    EXPECT_NEAR(std::stoi(player->TextOf("enemyBar/num")), full / 2.0, 1);
     EXPECT_THAT(player->TextOf("enemyBar/num"), testing::EndsWith(fmt::format("/{}", full)));
     EXPECT_EQ(player->TextOf("coinTipsText"), "45");
     EXPECT_FALSE(player->IsVisible("myBingNum"));
@@ -109,7 +107,7 @@ TEST_F(FightDisplayTest, ABossShowsItsHitPointsAndPaysByItsWounds)
 TEST_F(FightDisplayTest, ATrialCarriesItsCoinsFromWaveToWaveButNotToTheNextTrial)
 {
     const auto startTrial = [&] {
-        MessageHub::Publish(GotoGameStateMessage{{}, GameState::TrialBattle, true});
+        Goto(GameState::TrialBattle);
         Enter(GameState::Trial);
         player->Wait(0.6);
     };
@@ -136,7 +134,7 @@ TEST_F(FightDisplayTest, ThePauseStopsTheFightAndCoversTheHeroes)
     const Vec3 before = Hero().soldierPos;
     player->Wait(1);
     EXPECT_EQ(Hero().soldierPos, before);
-    EXPECT_FALSE(player->GetEngine().canvas.TakesTouches(Only("head")));
+    EXPECT_FALSE(player->GetEngine().canvas.TakesTouches(player->Find("head")));
 
     player->Key("Escape");
     player->Wait(0.4);
@@ -179,13 +177,13 @@ TEST_F(FightDisplayTest, AHeroCastsByHandOnlyWhenFull)
 {
     StageFight();
     ChargeHero(0.25f);
-    EXPECT_NEAR(Only("head/mask").Size().y, 135, 1);
+    EXPECT_NEAR(player->Find("head/mask").Size().y, 135, 1);
     player->Tap("head");
-    EXPECT_EQ(Only("hint").alpha, 1);
+    EXPECT_EQ(player->Find("hint").alpha, 1);
 
     ChargeHero(1);
     player->Wait(1.5);
-    EXPECT_EQ(Only("hint").alpha, 0);
+    EXPECT_EQ(player->Find("hint").alpha, 0);
     EXPECT_EQ(casts, 0);
     player->Tap("head");
     EXPECT_EQ(casts, 1);
@@ -204,16 +202,15 @@ TEST_F(FightDisplayTest, AHeroCastsAutomaticallyUntilFallen)
     player->Step(2);
     ChargeHero(1);
     EXPECT_EQ(casts, 1);
-    EXPECT_EQ(Only("head/mask").Size().y, 180);
-    EXPECT_FALSE(player->GetEngine().canvas.TakesTouches(Only("head")));
+    EXPECT_EQ(player->Find("head/mask").Size().y, 180);
+    EXPECT_FALSE(player->GetEngine().canvas.TakesTouches(player->Find("head")));
 }
 
 TEST_F(FightDisplayTest, AGhostGetsNoHead)
 {
-    IUserDataService& save = Service<IUserDataService>();
-    save.SetGhostHelp(true);
-    save.ClearMySoldierData();
-    save.AddMySoldierData(SoldierType::DunBing, 1, 45);
+    Save().SetGhostHelp(true);
+    Save().ClearMySoldierData();
+    Save().AddMySoldierData(SoldierType::DunBing, 1, 45);
     EnterCampaignFight();
     player->Wait(1.5);
     EXPECT_TRUE(Hero().ghost);
@@ -222,11 +219,10 @@ TEST_F(FightDisplayTest, AGhostGetsNoHead)
 
 TEST_F(FightDisplayTest, AGhostWhoFindsTheBoardFullSaysSoAndTheFightGoesOn)
 {
-    IUserDataService& save = Service<IUserDataService>();
-    save.SetGhostHelp(true);
-    save.ClearMySoldierData();
+    Save().SetGhostHelp(true);
+    Save().ClearMySoldierData();
     for (int slot = 0; IsBoardSlot(slot); ++slot)
-        save.AddMySoldierData(SoldierType::TouShiChe, 1, slot);
+        Save().AddMySoldierData(SoldierType::TouShiChe, 1, slot);
     EnterCampaignFight();
     player->Wait(1.1);
     EXPECT_TRUE(player->IsVisible("messageErrorFull"));

@@ -67,8 +67,8 @@ TEST_F(OnlineServerTest, ProgressFollowsTheOutsideAccountFromDeviceToDevice)
     EXPECT_EQ(player->Get("coin"), "4321");
     EXPECT_EQ(player->Get("rankScore"), "45");
     EXPECT_EQ(player->Get("soldiers"), army);
-    EXPECT_EQ(Service<IUserDataService>().GetUserData().soldierGroupCount, 1);
-    EXPECT_FALSE(Service<IUserDataService>().IsSlotEmpty(24));
+    EXPECT_EQ(Record().soldierGroupCount, 1);
+    EXPECT_FALSE(Save().IsSlotEmpty(24));
     for (const char* coin : {"1", "2", "3"}) {
         player->Set("coin", coin);
         player->Wait(3);
@@ -122,7 +122,7 @@ TEST_F(OnlineServerTest, WhatTheServerMissedGoesUpByItselfWhenItIsBack)
     LogIn();
     WinRankScore(40);
     player->Set("coin", "777");
-    KillServerDuring([this] { Service<IUserDataService>().Flush(); });
+    KillServerDuring([this] { Save().Flush(); });
     WinRankScore(25);
     player->Wait(3);
     EXPECT_EQ(player->Get("rankScore"), "65");

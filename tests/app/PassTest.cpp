@@ -13,8 +13,6 @@ namespace {
 
 class PassTest : public GameTest {
 protected:
-    IUserDataService& Save() { return Service<IUserDataService>(); }
-
     void OpenPass(int level, int claimedLevel)
     {
         Save().SetBoxRewardLevel(level);
@@ -91,7 +89,7 @@ TEST_F(PassTest, TheHundredthTierIsTheLast)
 
 TEST_F(PassTest, ASoldierWithoutRoomLeavesTheTierUnclaimed)
 {
-    ILevelService& levels = Service<ILevelService>();
+    ILevelService& levels = Level();
     for (int soldier = 0; soldier < 100; ++soldier)
         Save().AddMySoldierData(SoldierType::JianShi, 1, levels.GetEmptySlot());
     ASSERT_TRUE(levels.IsNeedSoldierBarracksUpperLimitTips(1, false));

@@ -48,9 +48,8 @@ protected:
         player->Step(2);
     }
 
-    IUserDataService& Save() { return Service<IUserDataService>(); }
     std::size_t Groups() { return Save().GetMySoldierData().size() + Cards(); }
-    std::size_t Cards() { return Save().GetUserData().soldiersCard.list.size(); }
+    std::size_t Cards() { return Record().soldiersCard.list.size(); }
     int SharedPrice() { return Service<IGameDataService>().GetLevelProp().chouBingCoin; }
 };
 
@@ -68,7 +67,7 @@ TEST_F(RecruitTest, TheShowcaseStaysAMomentAndThePriceHasRisenAfterIt)
     EXPECT_EQ(Groups(), before + 1);
     EXPECT_EQ(player->TextOf("GoldText"), "200");
     EXPECT_EQ(player->TextOf("LuckyText"), "1/100");
-    EXPECT_EQ(dynamic_cast<Text&>(*player->Widgets("GoldText")[0]).color, Rgb(0xff0000));
+    EXPECT_EQ(player->Find<Text>("GoldText").color, Rgb(0xff0000));
 }
 
 TEST_F(RecruitTest, ALockedTierSellsNothingAndItsPriceDoesNotOutliveTheWindow)

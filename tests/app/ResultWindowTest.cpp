@@ -22,10 +22,6 @@ protected:
         grants.messages.clear();
     }
 
-    Button& ButtonNamed(const std::string& name)
-    {
-        return dynamic_cast<Button&>(*player->Widgets(name).at(0));
-    }
     LevelProp& Economy() { return Service<IGameDataService>().GetLevelProp(); }
 
     MessageLog<ResAddMessage> grants;
@@ -40,8 +36,8 @@ TEST_F(ResultWindowTest, AVictoryPaysAndAdvancesOnceHoweverOftenItIsCollected)
     EXPECT_EQ(player->TextOf("extraCoinNum"), "+" + std::to_string(Economy().winCoin));
 
     player->Reach("guangGao");
-    Button& next = ButtonNamed("next");
-    Button& video = ButtonNamed("guangGao");
+    Button& next = player->Find<Button>("next");
+    Button& video = player->Find<Button>("guangGao");
     for (Button* button : {&next, &next, &video})
         button->used.Emit();
     player->Wait(3);
@@ -76,14 +72,14 @@ TEST_F(ResultWindowTest, OnlyACampaignVictoryAdvancesAndOnlyTheArenaMovesTheRank
 
 TEST_F(ResultWindowTest, AVipCollectsThreefoldAtOnceAndOthersAfterAVideo)
 {
-    Service<IUserDataService>().SetVIP(true);
+    Save().SetVIP(true);
     EndFight(true, BattleType::Trial);
     player->Tap("guangGao");
     EXPECT_EQ(grants.messages.at(0).coin, 1500);
     EXPECT_EQ(grants.messages.at(0).gem, 6);
     EXPECT_TRUE(videos.messages.empty());
 
-    Service<IUserDataService>().GetUserData().vip = false;
+    Record().vip = false;
     EndFight(false, BattleType::PVE);
     player->Tap("guangGao");
     EXPECT_EQ(grants.messages.at(0).coin, 500);
@@ -109,7 +105,7 @@ TEST_F(ResultWindowTest, TheVideoBonusIsPaidOnlyForAWholeVideo)
 
 TEST_F(ResultWindowTest, ThePrizeOfAFightThatCannotBeRepeatedIsKeptOnceWheneverTheGameStops)
 {
-    const auto owned = [&] { return Wealth::Of(Service<IUserDataService>().GetUserData()); };
+    const auto owned = [&] { return Wealth::Of(Record()); };
     const struct {
         bool win;
         BattleType type;

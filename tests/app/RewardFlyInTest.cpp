@@ -33,8 +33,6 @@ protected:
     {
         return std::ranges::count_if(UIRefInstance::instance->resourceRoot.Children(), &Node::IsActive);
     }
-
-    UserData& Save() { return Service<IUserDataService>().GetUserData(); }
 };
 
 TEST_F(RewardFlyInTest, EachCurrencyIsCreditedOnceWhenItLands)
@@ -80,23 +78,23 @@ TEST_F(RewardFlyInTest, AVideoBonusJoinsTheLastTipAndTheCounterEndsOnTheSave)
     EXPECT_EQ(GetSoldierTips::instance->lastCoinText->GetText(), "Coins + 450");
     EXPECT_EQ(player->Get("coin"), "1450");
     EXPECT_EQ(player->TextOf("coinNumText"), "1450");
-    EXPECT_EQ(player->Widgets("coinRes/icon").at(0)->scale, Vec3(1));
+    EXPECT_EQ(player->Find("coinRes/icon").scale, Vec3(1));
 }
 
 TEST_F(RewardFlyInTest, SoldiersAreStoredAtOnceAndASecondHeroBecomesACard)
 {
-    Service<IUserDataService>().ClearMySoldierData();
-    Service<IUserDataService>().UpdateSoldierDicAndSave();
+    Save().ClearMySoldierData();
+    Save().UpdateSoldierDicAndSave();
     const SoldierDatas pack{MakeSoldierData(SoldierType::QiBing, 4),
                             MakeSoldierData(SoldierType::AiRenZhanShi, 9)};
     Grant(pack);
     Grant(pack);
 
     std::vector<int> cells;
-    for (const SoldierDataPtr& group : Save().soldiers.list)
+    for (const SoldierDataPtr& group : Record().soldiers.list)
         cells.push_back(group->slot);
     EXPECT_THAT(cells, testing::ElementsAre(0, 1, 2));
-    EXPECT_EQ(Save().soldiersCardCountLevel3, 1);
+    EXPECT_EQ(Record().soldiersCardCountLevel3, 1);
 
     player->Wait(3);
     EXPECT_EQ(InTheAir(), 0);
@@ -106,9 +104,9 @@ TEST_F(RewardFlyInTest, SoldiersAreStoredAtOnceAndASecondHeroBecomesACard)
 TEST_F(RewardFlyInTest, ASoldierGrantedDuringDeploymentStandsOnTheBoard)
 {
     player->Tap("startBattle");
-    const int cell = Service<ILevelService>().GetEmptySlot();
+    const int cell = Level().GetEmptySlot();
     Grant({MakeSoldierData(SoldierType::QiBing, 4)});
-    EXPECT_TRUE(Service<ILevelService>().HaveUnitInSlot(cell));
+    EXPECT_TRUE(Level().HaveUnitInSlot(cell));
 }
 
 } // namespace

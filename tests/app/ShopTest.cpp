@@ -20,11 +20,9 @@ using Wealth = std::array<int, 3>;
 
 class ShopTest : public GameTest {
 protected:
-    IUserDataService& Save() { return Service<IUserDataService>(); }
-
     Wealth Beyond(const Wealth& before)
     {
-        const UserData& save = Save().GetUserData();
+        const UserData& save = Record();
         int levels = 0;
         for (const SoldierDataList* soldiers : {&save.soldiers, &save.soldiersCard}) {
             for (const SoldierDataPtr& soldier : soldiers->list)
@@ -39,15 +37,12 @@ protected:
         player->Until("UI/JinBiShangDian");
     }
 
-    bool IsEnabled(const std::string& button)
-    {
-        return dynamic_cast<const Control&>(*player->Widgets(button).at(0)).IsEnabled();
-    }
+    bool IsEnabled(const std::string& button) { return player->Find<Control>(button).IsEnabled(); }
 
     /// The texts on a widget, each between bars.
     std::string Labels(const std::string& place)
     {
-        const Widget& card = *player->Widgets(place).at(0);
+        const Widget& card = player->Find(place);
         std::string labels = "|";
         for (const Widget* widget : player->GetEngine().canvas.ActiveWidgets()) {
             if (const auto* text = dynamic_cast<const Text*>(widget); text && text->IsInside(card))
@@ -204,7 +199,7 @@ TEST_F(ShopTest, EachPositionShowsItsWaresOnEveryScreenWhicheverOffersAreLeft)
         for (const auto& [position, first, last] : positions) {
             OpenShop(position);
             for (const char* ware : {first, last})
-                EXPECT_TRUE(player->GetEngine().canvas.TakesTouches(*player->Widgets(ware).at(0))) << ware;
+                EXPECT_TRUE(player->GetEngine().canvas.TakesTouches(player->Find(ware))) << ware;
             player->Tap("jinBiShangDianClose");
         }
         Save().SetShouChong();
@@ -222,7 +217,7 @@ TEST_F(ShopTest, VipIsBoughtOverAnOpenWindowAndNeedsNoVideosForAMonth)
     player->Wait(2);
     player->Key("Escape");
     EXPECT_TRUE(player->IsVisible("isVip"));
-    EXPECT_FALSE(player->Widgets("vip").at(0)->interactable);
+    EXPECT_FALSE(player->Find("vip").interactable);
 
     const MessageLog<ShowRewardAD> videos;
     const MessageLog<ShowViewMessage> views;

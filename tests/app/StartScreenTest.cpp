@@ -11,14 +11,12 @@ namespace {
 
 class StartScreenTest : public GameTest {
 protected:
-    static void Goto(GameState state) { MessageHub::Publish(GotoGameStateMessage{{}, state, true}); }
-
     void ComeBackAtLevel(int level)
     {
         Goto(GameState::Battle);
         // Its milestone is paid, so that no chest opens over the screen.
-        Service<IUserDataService>().SetBoxRewardLevel(level);
-        Service<IUserDataService>().SetLevel(level);
+        Save().SetBoxRewardLevel(level);
+        Save().SetLevel(level);
         Goto(GameState::Startup);
         player->Wait(0.6);
     }
@@ -48,8 +46,8 @@ TEST_F(StartScreenTest, TheTrialOpensByLevelAndItsCaptionSaysWhen)
 
     for (const auto& row : cases) {
         SCOPED_TRACE(row.caption);
-        Service<IUserDataService>().SetTrialLevel(row.trial);
-        Service<IUserDataService>().SetEverydayChallengeNumber(row.playedToday);
+        Save().SetTrialLevel(row.trial);
+        Save().SetEverydayChallengeNumber(row.playedToday);
         ComeBackAtLevel(row.level);
         EXPECT_EQ(player->TextOf("TipText"), row.caption);
         player->Tap("trialStartBattle");
@@ -68,8 +66,8 @@ TEST_F(StartScreenTest, GhostHelpIsOfferedAfterTheFourthDefeatInARow)
 {
     for (int losses = 1; losses <= 5; ++losses) {
         Goto(GameState::Battle);
-        Service<ILevelService>().StartBattle();
-        Service<ILevelService>().Win(false);
+        Level().StartBattle();
+        Level().Win(false);
         Goto(GameState::Startup);
         EXPECT_EQ(Asked(ShowViewType::GhostHelpDialog).size(), losses < 4 ? 0u : 1u) << losses;
     }
@@ -88,7 +86,7 @@ TEST_F(StartScreenTest, ComingBackWhileTheBarSlidesOutLeavesEverythingInPlace)
     EXPECT_EQ(player->Locate("coinAddButton"), coins);
     EXPECT_TRUE(player->IsVisible("soldierRes"));
     EXPECT_TRUE(player->IsOpen("UI/Startup"));
-    EXPECT_EQ(Service<ILevelService>().GetBattleType(), BattleType::Show);
+    EXPECT_EQ(Level().GetBattleType(), BattleType::Show);
 }
 
 TEST_F(StartScreenTest, AWarningLeadsToWhatIsShort)

@@ -18,7 +18,7 @@ TEST_F(StartUpTest, TwoSplashesOfThreeSecondsLeadToTheStartScreen)
     options.scene = kLoadingScene;
     player = std::make_unique<Player>(options, IVec2{1080, 2340});
     const Scene& scene = player->GetEngine().scene;
-    EXPECT_LT(glm::distance(player->Widgets("CorvaneLogo").at(0)->Size(), Vec2(360, 252.84f)), 0.01f);
+    EXPECT_LT(glm::distance(player->Find("CorvaneLogo").Size(), Vec2(360, 252.84f)), 0.01f);
 
     for (const auto* name : {kLoadingScene, kInitScene}) {
         player->Wait(2.8);

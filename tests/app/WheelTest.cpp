@@ -26,8 +26,6 @@ constexpr int kRecruitLevel = 6;
 
 class WheelTest : public GameTest {
 protected:
-    IUserDataService& Save() { return Service<IUserDataService>(); }
-    ILevelService& Level() { return Service<ILevelService>(); }
     int Bonus(SpinItemType type) { return Level().GetLevelData().*SpinKind::Of(type).bonus; }
 
     std::vector<SpinItemType> WonKinds()
@@ -42,15 +40,12 @@ protected:
 
     long Guests() { return std::ranges::count_if(Level().GetMySoldierUnits(), &SoldierUnit::ghost); }
 
-    std::size_t OwnedGroups()
-    {
-        return Save().GetMySoldierData().size() + Save().GetUserData().soldiersCard.list.size();
-    }
+    std::size_t OwnedGroups() { return Save().GetMySoldierData().size() + Record().soldiersCard.list.size(); }
 
     /// Returns as the wheel comes to rest on the screen, which is when a free spin starts.
     void OpenWheel(GameState deployment = GameState::Battle)
     {
-        MessageHub::Publish(GotoGameStateMessage{{}, deployment, true});
+        Goto(deployment);
         player->Wait(1);
         player->Tap("startBattle");
         player->Wait(0.5);
@@ -78,7 +73,7 @@ protected:
 
 TEST_F(WheelTest, AGemSpinWinsTheSlotUnderThePointerAndCostsMoreEachTime)
 {
-    Save().GetUserData().gem = 1000;
+    Record().gem = 1000;
     OpenWheelWithoutFreeSpin();
 
     for (const int price : {10, 20, 30}) {
@@ -108,7 +103,7 @@ TEST_F(WheelTest, AGemSpinWinsTheSlotUnderThePointerAndCostsMoreEachTime)
 
 TEST_F(WheelTest, TooFewGemsSpinNothing)
 {
-    Save().GetUserData().gem = 9;
+    Record().gem = 9;
     OpenWheelWithoutFreeSpin();
     player->Tap("SpinButton");
     player->Wait(kLanded);
@@ -164,7 +159,7 @@ TEST_F(WheelTest, OnlyAWholeVideoPaysForASpin)
     player->Wait(kLanded);
     EXPECT_THAT(videos.messages, testing::IsEmpty());
     EXPECT_EQ(player->TextOf("adSpinCount"), "0/2");
-    EXPECT_FALSE(player->GetEngine().canvas.TakesTouches(*player->Widgets("adSpinButton").at(0)));
+    EXPECT_FALSE(player->GetEngine().canvas.TakesTouches(player->Find("adSpinButton")));
 }
 
 TEST_F(WheelTest, AVideosRewardAfterTheWheelHasGoneIsNotSpent)
@@ -205,7 +200,7 @@ TEST_F(WheelTest, AGuestWaitsForTheFightItWasWonFor)
     player->Wait(1);
     EXPECT_EQ(Guests(), 1);
 
-    MessageHub::Publish(GotoGameStateMessage{{}, GameState::Startup});
+    Goto(GameState::Startup);
     OpenWheel();
     player->Tap("StartWar");
     player->Wait(1);
@@ -245,7 +240,7 @@ TEST_F(WheelTest, AStopGivesBackThePriceOfAPrizeThatHasNotLanded)
 {
     for (const auto& [seconds, gemsLeft] : {std::pair{kInFlight, 50}, std::pair{kLanded, 40}}) {
         const std::size_t groups = OwnedGroups();
-        Save().GetUserData().gem = 50;
+        Record().gem = 50;
         OpenWheelWithoutFreeSpin();
         player->Tap("SpinButton");
         player->Wait(seconds);

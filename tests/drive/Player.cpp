@@ -276,6 +276,14 @@ bool Player::IsOpen(const std::string& viewPath)
     });
 }
 
+Widget& Player::Topmost(const std::string& place)
+{
+    const std::vector<Widget*> widgets = Widgets(place);
+    if (widgets.empty())
+        throw Error("no \"{}\" is to be seen", place);
+    return *widgets.front();
+}
+
 std::string Player::TextOf(const std::string& place)
 {
     for (const Widget* widget : Widgets(place)) {

@@ -55,6 +55,12 @@ public:
 
     /// The visible widgets that a place names, topmost first.
     std::vector<Widget*> Widgets(const std::string& place);
+    /// The topmost of them, which must be there.
+    template <class T = Widget>
+    T& Find(const std::string& place)
+    {
+        return dynamic_cast<T&>(Topmost(place));
+    }
     bool IsVisible(const std::string& place) { return !Widgets(place).empty(); }
     bool IsOpen(const std::string& viewPath);
     std::string TextOf(const std::string& place);
@@ -73,6 +79,7 @@ public:
 private:
     bool IsHome();
     void TakeAWayOut();
+    Widget& Topmost(const std::string& place);
     void ScrollTowards(const Widget& widget);
     OffscreenWindow& OpenWindow();
     void RethrowUnhandled();

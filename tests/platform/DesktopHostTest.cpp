@@ -13,7 +13,7 @@ protected:
     void SetUp() override { Start(Host::Desktop); }
 
     template <class Message>
-    void Hear(std::string name)
+    void Hear(const std::string& name)
     {
         engine->executor.Subscribe<Message>([this, name](const Message&) { heard.push_back(name); });
     }

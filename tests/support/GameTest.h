@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/messages/GameStateMessages.h"
+#include "core/services/ILevelService.h"
+#include "core/services/IUserDataService.h"
 #include "drive/Player.h"
 #include "engine/base/Log.h"
 #include "support/TempDir.h"
@@ -41,6 +44,13 @@ protected:
     {
         return player->GetEngine().services.Resolve<Interface>();
     }
+
+    IUserDataService& Save() { return Service<IUserDataService>(); }
+    UserData& Record() { return Save().GetUserData(); }
+    ILevelService& Level() { return Service<ILevelService>(); }
+
+    /// Changes the state without the taps that lead there. A deployment sets its level up anew.
+    static void Goto(GameState state) { MessageHub::Publish(GotoGameStateMessage{{}, state, true}); }
 
     TempDir dataDir;
     GameOptions options{.engine = {.dataDir = dataDir.Path(), .deviceLanguage = Language::English},

@@ -45,14 +45,14 @@ protected:
     std::vector<std::string> Rows()
     {
         std::vector<std::string> rows;
-        for (Widget* row : player->Widgets("rankRoot").at(0)->ChildWidgets()) {
+        for (Widget* row : player->Find("rankRoot").ChildWidgets()) {
             if (row->IsActive())
                 rows.push_back(Describe(*row));
         }
         return rows;
     }
 
-    std::string OwnRow() { return Describe(*player->Widgets("myRankItem").at(0)); }
+    std::string OwnRow() { return Describe(player->Find("myRankItem")); }
 
 private:
     static std::string Describe(const Widget& row)

@@ -5,11 +5,10 @@ namespace fc {
 void MatchOKView::Show(bool show)
 {
     if (!show) {
-        Disappear(Tween::Scale(m_vsTransform, 0, m_showDuration).With(Ease::InBack));
+        Disappear(Tween::PopOut(m_vsTransform, m_showDuration));
         return;
     }
-    m_vsTransform.scale = Vec3(0);
-    Appear(Tween::Scale(m_vsTransform, 1, m_showDuration).With(Ease::OutBack));
+    Appear(Tween::PopIn(m_vsTransform, m_showDuration));
 }
 
 } // namespace fc

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/types/SoldierType.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace fc {
 
 class Node;
 
 /// The tip that hangs over the selected group. The board only asks for it; the interface shows it.
-class IUnitLevelTips {
+/// There is no `instance` while no interface is up.
+class IUnitLevelTips : public SceneSingleton<IUnitLevelTips> {
 public:
-    /// Null while no interface is up.
-    static inline IUnitLevelTips* instance = nullptr;
-
+    IUnitLevelTips() : SceneSingleton(this) {}
     virtual ~IUnitLevelTips() = default;
 
     /// Shows the type's name and the level `height` above `target`, and follows it. No buttons yet.

@@ -28,11 +28,6 @@ int RankScore(int survivors, int starters)
     return RoundAmount(std::clamp(share, 0.0f, 1.0f) * kRankScoreForSurvivors + kLeastRankScore);
 }
 
-int Times(int amount, double factor)
-{
-    return TruncateAmount(amount * factor);
-}
-
 } // namespace
 
 BattleRewards::BattleRewards(const ServiceContainer& services, const LevelData& levelData)
@@ -44,7 +39,7 @@ BattleRewards::BattleRewards(const ServiceContainer& services, const LevelData& 
 void BattleRewards::SetKillCoin(int base, int wheelFactor)
 {
     const double boost = (m_levelData.doubleCoin ? 2 : 1) * (m_userDataService.GetVIP() ? 2 : 1);
-    killCoin = Times(base, boost * wheelFactor);
+    killCoin = MultiplyAmount(base, boost * wheelFactor);
     if (IKillUI::instance)
         IKillUI::instance->killRemoteText = fmt::format("+{}", killCoin);
 }
@@ -64,7 +59,7 @@ void BattleRewards::MeetBoss(SoldierType type)
 BattleRewards::Pay BattleRewards::Victory(BattleType type)
 {
     LevelProp& levelProp = m_gameDataService.GetLevelProp();
-    const int gem = Times(levelProp.winGem, m_levelData.zuanShiSpin);
+    const int gem = MultiplyAmount(levelProp.winGem, m_levelData.zuanShiSpin);
     switch (type) {
     case BattleType::PVE:
     case BattleType::Trial:
@@ -92,7 +87,7 @@ BattleRewards::Pay BattleRewards::Defeat(BattleType type, int trialIndex, float 
     const int coin = WithOutcomeCoin(m_getCoin, levelProp.loseCoin);
     switch (type) {
     case BattleType::PVE: CountCampaignDefeat(); return {coin};
-    case BattleType::Trial: CountCampaignDefeat(); return {Times(coin, trialIndex + 1)};
+    case BattleType::Trial: CountCampaignDefeat(); return {MultiplyAmount(coin, trialIndex + 1)};
     case BattleType::PVP:
         levelProp.loseRankScore = -RankScore(m_levelData.enemyUnitNum, m_levelData.enemyUnitMaxNum);
         return {coin};
@@ -112,7 +107,7 @@ void BattleRewards::SpendDoubleCoinBattle()
 
 int BattleRewards::WithOutcomeCoin(int coin, int outcomeCoin) const
 {
-    return AddAmounts(coin, Times(outcomeCoin, m_levelData.doubleCoin ? 2 : 1));
+    return AddAmounts(coin, MultiplyAmount(outcomeCoin, m_levelData.doubleCoin ? 2 : 1));
 }
 
 void BattleRewards::CountCampaignDefeat()

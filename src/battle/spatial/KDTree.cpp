@@ -76,7 +76,7 @@ void KDTree::SplitNode(int index)
         SplitNode(firstChild + 1);
 }
 
-/// The middle of the box; when all points lie on one side of it, it slides to the nearest of them.
+// The middle of the box; when all points lie on one side of it, it slides to the nearest of them.
 float KDTree::CalculatePivot(const KDNode& node, int axis) const
 {
     const float middle = (node.bounds.min[axis] + node.bounds.max[axis]) / 2.0f;

@@ -24,6 +24,11 @@ inline int AddAmounts(int first, int second)
     return TruncateAmount(static_cast<double>(first) + second);
 }
 
+inline int MultiplyAmount(int amount, double factor)
+{
+    return TruncateAmount(amount * factor);
+}
+
 /// `factor` times `amount`, still to be rounded or truncated.
 inline double Scaled(float factor, int amount)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/scene/SceneSingleton.h"
 
 #include <string>
 #include <string_view>
@@ -8,11 +9,10 @@
 namespace fc {
 
 /// The pop-ups that rise over the fight. The battle only asks for them; the interface shows them.
-class IKillUI {
+/// There is no `instance` while no interface is up.
+class IKillUI : public SceneSingleton<IKillUI> {
 public:
-    /// Null while no interface is up.
-    static inline IKillUI* instance = nullptr;
-
+    IKillUI() : SceneSingleton(this) {}
     virtual ~IKillUI() = default;
 
     /// A soldier of the player's side (`local`) or of the enemy's fell at `pos`.

@@ -278,7 +278,7 @@ void SoldierUnit::UpdateState(float deltaTime, KDQuery& findQuery)
     PlayLoopingClip(deltaTime);
 }
 
-/// Returns whether the clip is still playing.
+// Returns whether the clip is still playing.
 bool SoldierUnit::PlayAttackClip(float deltaTime, KDQuery& findQuery)
 {
     const bool isCasting = currState == AIState::Skill;

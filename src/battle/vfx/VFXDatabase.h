@@ -40,7 +40,7 @@ struct VFXDatabase {
     };
 
     /// Throws an Error that names the faulty entry.
-    static VFXDatabase Parse(std::string_view json);
+    static VFXDatabase Parse(std::string_view text);
 
     std::vector<VFXDBEntry> entries;
 };

@@ -14,8 +14,6 @@ void GemOrVideoOffer::Show(int gemPrice)
     price.color = affordable ? kWhite : Authored<Color>("shortOfGemsColor");
 
     Find("freeButton").SetActive(Service<IThirdPartSDKService>().HasRewardedVideo());
-    Find<Image>("freeIcon")
-        .SetSprite(Authored<std::string>(userDataService.GetVIP() ? "vipIcon" : "videoIcon"));
 }
 
 } // namespace fc

@@ -10,7 +10,7 @@ public:
     using WidgetComponent::WidgetComponent;
 
     /// The price turns red when the player is short of gems. The free button is there only while a video is
-    /// ready, and wears the VIP's crest for a player who need not watch it.
+    /// ready.
     void Show(int gemPrice);
 };
 

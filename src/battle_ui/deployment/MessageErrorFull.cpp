@@ -7,12 +7,10 @@ namespace fc {
 void MessageErrorFull::NewTips()
 {
     m_messageErrorFull.SetActive(true);
-    m_messageErrorFull.scale = Vec3(0);
     SFXManager::Play(m_errorAudio);
-    Animate(m_sequence, Tween::Scale(m_messageErrorFull, 1, 0.25f)
-                            .With(Ease::OutBack)
+    Animate(m_sequence, Tween::PopIn(m_messageErrorFull, 0.25f)
                             .Wait(1)
-                            .Append(Tween::Scale(m_messageErrorFull, 0, 0.25f).With(Ease::InBack))
+                            .Append(Tween::PopOut(m_messageErrorFull, 0.25f))
                             .Then([this] { m_messageErrorFull.SetActive(false); }));
 }
 

@@ -18,13 +18,6 @@ UnitLevelTips::UnitLevelTips(Node& node) : WidgetComponent(node)
 {
     Handle("OnHuiShou", [this] { OnHuiShou(); });
     Handle("OnShuXing", [this] { OnShuXing(); });
-    instance = this;
-}
-
-UnitLevelTips::~UnitLevelTips()
-{
-    if (instance == this)
-        instance = nullptr;
 }
 
 void UnitLevelTips::Show(Node& target, SoldierType type, int level, float height)

@@ -9,7 +9,6 @@ namespace fc {
 class UnitLevelTips : public WidgetComponent, public IUnitLevelTips {
 public:
     explicit UnitLevelTips(Node& node);
-    ~UnitLevelTips() override;
 
     void Show(Node& target, SoldierType type, int level, float height) override;
     void ShowHuiShou(bool show) override;

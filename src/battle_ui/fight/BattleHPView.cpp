@@ -44,8 +44,7 @@ void BattleHPView::Open(float delay, BattleType type, bool isEmptyFightTheEnemyG
     m_coinTipsText.SetNumber(m_shownCoins);
     Log::Debug("the fight opens with {} against {}", m_myBar.Total(), m_enemyBar.Total());
 
-    m_vsTransform.scale = Vec3(0);
-    Appear(Tween::Scale(m_vsTransform, 1, m_showDuration).With(Ease::OutBack).After(delay));
+    Appear(Tween::PopIn(m_vsTransform, m_showDuration).After(delay));
 
     // The pause does not wait for the banner.
     SetInteractable(true);
@@ -59,7 +58,7 @@ void BattleHPView::Close()
 
     // A fight can be decided while the pop-up is still on its way in.
     m_popButton.Close();
-    Disappear(Tween::Scale(m_vsTransform, 0, m_showDuration).With(Ease::InBack));
+    Disappear(Tween::PopOut(m_vsTransform, m_showDuration));
 }
 
 void BattleHPView::Refresh()

@@ -23,17 +23,6 @@ private:
 
 } // namespace
 
-KillUI::KillUI(Node& node) : WidgetComponent(node)
-{
-    instance = this;
-}
-
-KillUI::~KillUI()
-{
-    if (instance == this)
-        instance = nullptr;
-}
-
 void KillUI::NewKill(bool local, Vec3 pos)
 {
     KillCoin& popUp = Play(local, pos);

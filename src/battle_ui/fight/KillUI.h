@@ -9,8 +9,7 @@ namespace fc {
 /// Shows a pop-up wherever a soldier falls, and the notes on strong and weak elements.
 class KillUI : public WidgetComponent, public IKillUI {
 public:
-    explicit KillUI(Node& node);
-    ~KillUI() override;
+    using WidgetComponent::WidgetComponent;
 
     void NewKill(bool local, Vec3 pos) override;
     void NewKill(bool local, Vec3 pos, std::string_view textKey, Color color) override;

@@ -35,7 +35,7 @@ void SkillView::Hide()
 {
     m_pendingShow.Kill();
     Dispose();
-    Disappear(Tween::Scale(m_skill, 0, kDuration).With(Ease::InBack));
+    Disappear(Tween::PopOut(m_skill, kDuration));
 }
 
 void SkillView::FixedUpdate()
@@ -57,8 +57,7 @@ void SkillView::Init()
     for (std::size_t i = 0; i < std::min(heroes.size(), m_heads.size()); ++i)
         m_heads[i]->SetHero(heroes[i]);
     ShowMode();
-    m_skill.scale = Vec3(0);
-    Appear(Tween::Scale(m_skill, 1, kDuration).With(Ease::OutBack));
+    Appear(Tween::PopIn(m_skill, kDuration));
 }
 
 void SkillView::Dispose()

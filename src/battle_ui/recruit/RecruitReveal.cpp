@@ -9,12 +9,6 @@ namespace {
 constexpr float kPopSeconds = 0.3f;
 constexpr float kStarInterval = 0.12f;
 
-Tween PopIn(Node& node)
-{
-    node.scale = Vec3(0);
-    return Tween::Scale(node, 1, kPopSeconds).With(Ease::OutBack);
-}
-
 } // namespace
 
 void RecruitReveal::Show(const SoldierData& soldier)
@@ -25,10 +19,10 @@ void RecruitReveal::Show(const SoldierData& soldier)
     if (GradeOf(soldier.type) > kCommonGrade)
         Find<ParticleEmitter>("confetti").Play();
 
-    Tween entrance = PopIn(m_figure).Join(PopIn(m_name));
+    Tween entrance = Tween::PopIn(m_figure, kPopSeconds).Join(Tween::PopIn(m_name, kPopSeconds));
     float time = kPopSeconds;
     for (Node* star : m_stars.Children()) {
-        entrance.Insert(time, PopIn(*star));
+        entrance.Insert(time, Tween::PopIn(*star, kPopSeconds));
         time += kStarInterval;
     }
     Animate(m_entrance, entrance);

@@ -12,11 +12,6 @@ namespace {
 constexpr int kFlyingIcons = 20;
 constexpr int kFlyingIconsThreefold = 30;
 
-int Times(int factor, int amount)
-{
-    return TruncateAmount(static_cast<double>(factor) * amount);
-}
-
 } // namespace
 
 ResultViewModel::ResultViewModel(bool won, ServiceContainer& services)
@@ -38,14 +33,15 @@ void ResultViewModel::OnGuangGao()
         return;
 
     const ADType type = m_won ? ADType::BattleWin : ADType::BattleLose;
-    MessageHub::Publish(ShowRewardAD{{this}, type, Times(2, coin), Times(2, gem), Placement()});
+    MessageHub::Publish(
+        ShowRewardAD{{this}, type, MultiplyAmount(coin, 2), MultiplyAmount(gem, 2), Placement()});
 }
 
 int ResultViewModel::BaseReward() const
 {
     const LevelProp& economy = m_gameDataService.GetLevelProp();
-    return Times(m_levelService.GetLevelData().doubleCoin ? 2 : 1,
-                 m_won ? economy.winCoin : economy.loseCoin);
+    return MultiplyAmount(m_won ? economy.winCoin : economy.loseCoin,
+                          m_levelService.GetLevelData().doubleCoin ? 2 : 1);
 }
 
 int ResultViewModel::RankScore() const
@@ -67,8 +63,12 @@ bool ResultViewModel::Collect(const InteractionRequest<>& request, bool threefol
 
     const int factor = threefold ? 3 : 1;
     const int icons = threefold ? kFlyingIconsThreefold : kFlyingIcons;
-    MessageHub::Publish(
-        ResAddMessage{{this}, Times(factor, coin), Times(factor, gem), icons, kDefaultStartPos, RankScore()});
+    MessageHub::Publish(ResAddMessage{{this},
+                                      MultiplyAmount(coin, factor),
+                                      MultiplyAmount(gem, factor),
+                                      icons,
+                                      kDefaultStartPos,
+                                      RankScore()});
     return true;
 }
 

@@ -10,10 +10,6 @@ void ResultWindow::BindButtons(ResultViewModel& viewModel)
     OnUse("guangGao", [&viewModel] { viewModel.OnGuangGao(); });
     Keep(viewModel.NextLevelRequest.Observe([this] { GoHome(); }));
     Keep(viewModel.GuangGaoRequest.Observe([this] { GoHome(); }));
-
-    // A VIP gets the same without the video.
-    Find<Image>("adIcon").SetSprite(
-        Authored<std::string>(Service<IUserDataService>().GetVIP() ? "vipIcon" : "videoIcon"));
 }
 
 void ResultWindow::ShowResult(ResultViewModel& viewModel, int coin, int gem, BattleType battleOverType)
@@ -32,8 +28,7 @@ void ResultWindow::ShowResult(ResultViewModel& viewModel, int coin, int gem, Bat
     Find<Text>("coinNum").SetNumber(coin - base);
     Find<Text>("extraCoinNum").SetText(Format("+{0:D}", base));
     Widget& badge = Find("extraCoinRoot");
-    badge.scale = Vec3(0);
-    Animate(Tween::Scale(badge, 1, 0.25f).With(Ease::OutBack).After(0.5f));
+    Animate(Tween::PopIn(badge, 0.25f).After(0.5f));
 }
 
 void ResultWindow::GoHome()

@@ -5,6 +5,7 @@ namespace fc {
 /// Video placements and analytics event identifiers. The analytics service receives these texts as they
 /// stand, so their spelling is fixed.
 struct ThirdPartSDK {
+    // NOLINTBEGIN(readability-identifier-naming)
     static constexpr const char* adSceneShangDianMianFei = "AD.ShangDian.MianFei";
     static constexpr const char* adScenePVEShengLi = "AD.PVE.ShengLi";
     static constexpr const char* adScenePVEShiBai = "AD.PVE.ShiBai";
@@ -60,6 +61,7 @@ struct ThirdPartSDK {
     static constexpr const char* LuckyBoxNumber = "Event.Click.LuckyBox";
     static constexpr const char* LuckyBoxSuccessNumber = "Event.Click.LuckyBoxSuccess";
     static constexpr const char* LuckyBoxConsumeDiamondNumber = "Event.Click.LuckyBoxConsumeDiamond";
+    // NOLINTEND(readability-identifier-naming)
 };
 
 } // namespace fc

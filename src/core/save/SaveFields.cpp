@@ -3,11 +3,11 @@
 #include "core/save/SoldierLists.h"
 #include "core/services/IUserDataService.h"
 #include "engine/base/Error.h"
+#include "engine/base/Parse.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace fc {
@@ -42,9 +42,9 @@ std::string ToText(const SoldierDataList& value)
 template <class Number>
 bool Parse(std::string_view text, Number& value)
 {
-    const char* const end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, value);
-    return failure == std::errc{} && stop == end && std::isfinite(value);
+    const std::optional<Number> number = ParseNumber<Number>(text);
+    value = number.value_or(value);
+    return number && std::isfinite(value);
 }
 
 bool Parse(std::string_view text, bool& value)

@@ -59,9 +59,9 @@ void UserData::RefillDailyCounters()
     gembuytroopsLevel4Count = DailyAllowance::kGemBuyTroops;
     gembuytroopsEliteLevel4Count = DailyAllowance::kGemBuyTroops;
     gembuytroopsHeroLevel4Count = DailyAllowance::kGemBuyTroops;
-    boss1Count = 3;
-    boss2Count = 3;
-    boss3Count = 3;
+    boss1Count = DailyAllowance::kBossFights;
+    boss2Count = DailyAllowance::kBossFights;
+    boss3Count = DailyAllowance::kBossFights;
     freeSpinCount = 5;
     signinAdvertisingCheck = true;
     everydayChallengeNumber = 0;

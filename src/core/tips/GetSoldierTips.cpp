@@ -68,7 +68,6 @@ Text& GetSoldierTips::ShowTip(Color color, std::string text, float offset, float
     tip.SetParent(Root());
     tip.SetActive(true);
     tip.position = m_start.position + kUp * offset;
-    tip.scale = Vec3(0);
     tip.alpha = 1;
 
     // The last coin tip may have been this very text, which a bonus must not write over now.
@@ -78,8 +77,7 @@ Text& GetSoldierTips::ShowTip(Color color, std::string text, float offset, float
     label.SetText(std::move(text));
     label.color = color;
 
-    Animate(Tween::Scale(tip, 1, 0.25f)
-                .With(Ease::OutBack)
+    Animate(Tween::PopIn(tip, 0.25f)
                 .Wait(showTime)
                 .Append(Tween::Move(tip, m_end.position + kUp * offset, 1))
                 .Join(Tween::Fade(tip, 0, 1))

@@ -6,6 +6,7 @@ namespace fc {
 
 /// The rows of the product catalogue: store products, gem-priced offers and two configuration rows.
 enum class InternalPayType {
+    // Templates and scripts name the products so. NOLINTBEGIN(readability-identifier-naming)
     None,
     gold1,
     gold2,
@@ -43,6 +44,7 @@ enum class InternalPayType {
     gembuygold3,
     autoMergeCofig,      ///< `gold` is the gem price of a merge period, `gem` its length in seconds
     barracksUnlockCofig, ///< `gold` is the capacity that one unlock adds, `gem` its price
+    // NOLINTEND(readability-identifier-naming)
 };
 
 /// One row of the catalogue. The default is the empty row that a failed lookup returns.

@@ -11,8 +11,7 @@ Routine BoxFlight::Fly(Vec3 start, float flyTime)
     box.Find<Image>("picture").SetSprite(Authored<std::string>("flyBox"));
     box.SetWorldPosition(start);
     if (Authored<bool>("popsIn")) {
-        box.scale = Vec3(0);
-        co_await Animate(Tween::Scale(box, 1, 0.25f).With(Ease::OutBack).Wait(0.25f));
+        co_await Animate(Tween::PopIn(box, 0.25f).Wait(0.25f));
     }
 
     co_await Animate(Tween::MoveWorld(box, m_flyEnd.WorldPosition(), flyTime)

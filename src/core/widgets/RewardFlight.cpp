@@ -52,6 +52,8 @@ Routine RewardFlight::Fly(Launch launch)
     SFXManager::Play(Authored<std::string>("overClip"));
 }
 
+// The reward is this routine's own until it goes back to the pool.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine RewardFlight::FlyOne(Widget& reward, Vec2 offset, float delay, float flyTime)
 {
     reward.scale = Vec3(0);

@@ -6,6 +6,7 @@
 #include "core/widgets/UIDialogAnimation.h"
 #include "core/widgets/UIFallAnimation.h"
 #include "core/widgets/UIMaterialProp.h"
+#include "core/widgets/VipSprite.h"
 #include "engine/mvvm/ViewLocator.h"
 
 namespace fc {
@@ -19,6 +20,7 @@ void RegisterSharedWidgets(ViewLocator& views)
     views.RegisterBehaviour<UIFallAnimation>("UIFallAnimation");
     views.RegisterBehaviour<UIMaterialProp>("UIMaterialProp");
     views.RegisterBehaviour<UIScaleAnimation>("UIScaleAnimation");
+    views.RegisterBehaviour<VipSprite>("VipSprite");
 }
 
 } // namespace fc

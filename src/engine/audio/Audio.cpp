@@ -27,7 +27,6 @@ const AudioClip& Audio::Clip(std::string_view name)
 
 void Audio::SetListenerPosition(Vec3 position)
 {
-    m_listenerPosition = position;
     m_device->SetListenerPosition(position);
 }
 

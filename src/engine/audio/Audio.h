@@ -27,7 +27,6 @@ public:
     const AudioClip& Clip(std::string_view name);
 
     void SetListenerPosition(Vec3 position);
-    Vec3 ListenerPosition() const { return m_listenerPosition; }
 
     /// Emitted whenever a source starts to play.
     Signal<const AudioSource&> started;
@@ -39,7 +38,6 @@ private:
     const Clock& m_clock;
     std::unique_ptr<AudioDevice> m_device;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> m_clips;
-    Vec3 m_listenerPosition{0};
 };
 
 } // namespace fc

@@ -2,11 +2,11 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Error.h"
+#include "engine/base/Parse.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <sstream>
 
@@ -43,11 +43,11 @@ Element ToElement(const pugi::xml_node& node, const std::string& file, LineCount
     return element;
 }
 
-template <class Number, class... Base>
-bool ParseWhole(std::string_view text, Number& value, Base... base)
+template <class T>
+bool Store(std::optional<T> parsed, T& value)
 {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
-    return error == std::errc() && end == text.data() + text.size();
+    value = parsed.value_or(value);
+    return parsed.has_value();
 }
 
 bool ParseNumbers(std::string_view text, std::vector<float>& numbers)
@@ -55,7 +55,7 @@ bool ParseNumbers(std::string_view text, std::vector<float>& numbers)
     constexpr std::string_view kBlanks = " \t\n";
     for (std::size_t start = text.find_first_not_of(kBlanks); start != text.npos;) {
         const std::size_t end = text.find_first_of(kBlanks, start);
-        if (!ParseWhole(text.substr(start, end - start), numbers.emplace_back()))
+        if (!Store(ParseNumber<float>(text.substr(start, end - start)), numbers.emplace_back()))
             return false;
         start = text.find_first_not_of(kBlanks, end);
     }
@@ -182,12 +182,12 @@ bool Element::Convert(const std::string& text, bool& value)
 
 bool Element::Convert(const std::string& text, int& value)
 {
-    return ParseWhole(text, value);
+    return Store(ParseNumber<int>(text), value);
 }
 
 bool Element::Convert(const std::string& text, float& value)
 {
-    return ParseWhole(text, value);
+    return Store(ParseNumber<float>(text), value);
 }
 
 bool Element::Convert(const std::string& text, std::string& value)
@@ -208,12 +208,7 @@ bool Element::Convert(const std::string& text, Vec3& value)
 
 bool Element::Convert(const std::string& text, Color& value)
 {
-    std::uint32_t hex = 0;
-    if (!text.starts_with('#') || !ParseWhole(std::string_view(text).substr(1), hex, 16))
-        return false;
-
-    value = text.size() == 7 ? Rgb(hex) : Rgb(hex >> 8, static_cast<float>(hex & 0xff) / 255);
-    return text.size() == 7 || text.size() == 9;
+    return Store(ParseHexColor(text), value);
 }
 
 } // namespace fc

@@ -48,7 +48,7 @@ public:
     template <class T>
     T Get(std::string_view name, T fallback) const
     {
-        return Has(name) ? Get<T>(name) : fallback;
+        return Has(name) ? Get<T>(name) : std::move(fallback);
     }
 
     /// The first child with that tag; fails when there is none.

@@ -97,23 +97,12 @@ void CrowdSimulator::SetTarget(int agent, Vec3 point, float desiredSpeed, float 
     m_bodies[agent].maxSpeed = maxSpeed;
 }
 
-Vec3 CrowdSimulator::GetCalculatedTargetPoint(int agent) const
-{
-    const Steering& steering = m_steering[agent];
-    return {steering.calculatedPoint.x, steering.elevation, steering.calculatedPoint.y};
-}
-
-float CrowdSimulator::GetCalculatedSpeed(int agent) const
-{
-    return glm::length(m_steering[agent].calculatedVelocity);
-}
-
 Vec3 CrowdSimulator::Advance(int agent, float deltaTime)
 {
     Vec2& position = m_bodies[agent].position;
     const Vec2 way = m_steering[agent].calculatedPoint - position;
     const float distance = glm::length(way);
-    const float stride = GetCalculatedSpeed(agent) * deltaTime;
+    const float stride = glm::length(m_steering[agent].calculatedVelocity) * deltaTime;
     position += distance > stride ? way * (stride / distance) : way;
     return GetPosition(agent);
 }
@@ -140,7 +129,7 @@ void CrowdSimulator::Step(float deltaTime)
     ++m_stepCount;
 }
 
-/// Notes where everyone is, and who stands his ground.
+// Notes where everyone is, and who stands his ground.
 void CrowdSimulator::TakeStock()
 {
     m_grid.Clear();

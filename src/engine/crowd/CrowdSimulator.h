@@ -40,9 +40,6 @@ public:
 
     void SetRadius(int agent, float radius) { m_bodies[agent].radius = radius; }
     void SetLayer(int agent, std::uint32_t layer) { m_bodies[agent].layer = layer; }
-    void SetCollidesWith(int agent, std::uint32_t layers) { m_bodies[agent].collidesWith = layers; }
-    float GetRadius(int agent) const { return m_bodies[agent].radius; }
-    std::uint32_t GetLayer(int agent) const { return m_bodies[agent].layer; }
 
     Vec3 GetPosition(int agent) const;
     /// Puts the agent somewhere else at once, standing.
@@ -51,12 +48,8 @@ public:
     /// Asks to go to `point` at `desiredSpeed`. The agent may go up to `maxSpeed` to get out of the way.
     void SetTarget(int agent, Vec3 point, float desiredSpeed, float maxSpeed);
 
-    /// The point and speed that the last Step found clear of the others.
-    Vec3 GetCalculatedTargetPoint(int agent) const;
-    float GetCalculatedSpeed(int agent) const;
-
-    /// Moves the agent towards its calculated point at its calculated speed, never past it. Returns where it
-    /// then stands.
+    /// Moves the agent towards the point that the last Step found clear of the others, never past it. Returns
+    /// where it then stands.
     Vec3 Advance(int agent, float deltaTime);
 
     /// Calculates a point and a speed for every agent. Allocates only when the crowd has grown.

@@ -149,6 +149,7 @@ void DesktopWindow::Handle(const SDL_Event& event)
     case SDL_FINGERUP: HandleTouch(event); break;
     case SDL_KEYDOWN: HandleKey(event); break;
     case SDL_TEXTINPUT: m_engine.input.QueueText(event.text.text); break;
+    default: break;
     }
 }
 
@@ -205,7 +206,7 @@ Vec2 DesktopWindow::ToCanvas(Vec2 fractionOfWindow) const
     return m_engine.screen.ToCanvas(fractionOfWindow * Vec2(m_engine.screen.PixelSize()));
 }
 
-/// The mouse counts in points, of which a dense display has fewer than pixels.
+// The mouse counts in points, of which a dense display has fewer than pixels.
 Vec2 DesktopWindow::ToCanvas(int x, int y) const
 {
     IVec2 points;

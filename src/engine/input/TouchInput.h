@@ -30,8 +30,6 @@ struct TouchFinger {
 
     /// The finger went down on the interface, so the world ignores it.
     bool StartedOverGui = false;
-
-    Vec2 Delta() const { return position - lastPosition; }
 };
 
 /// Touches, the wheel and keys. A host queues them at any time; the frame's first step hands them out.

@@ -40,7 +40,6 @@ protected:
     {
         return ValuesWith(name).Get<T>(name);
     }
-    std::vector<float> AuthoredNumbers(std::string_view name) const { return ValuesWith(name).Numbers(name); }
 
     /// Answers every control below that says `onClick="handler"` or `onChange="handler"`.
     void Handle(std::string_view handler, const std::function<void()>& action);

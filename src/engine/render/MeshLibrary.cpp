@@ -109,7 +109,8 @@ std::vector<Mat4> ReadCopies(const Element& part)
     for (int copy = 0; copy < row * around; ++copy) {
         const Quat turn =
             FromEuler({0, 360.0f * static_cast<float>(copy % around) / static_cast<float>(around), 0});
-        copies.push_back(Compose(turn * step * static_cast<float>(copy / around), turn, Vec3(1)) * placement);
+        const int ring = copy / around;
+        copies.push_back(Compose(turn * step * static_cast<float>(ring), turn, Vec3(1)) * placement);
         if (mirror)
             copies.push_back(Compose(Vec3(0), kNoRotation, {-1, 1, 1}) * copies.back());
     }

@@ -32,7 +32,7 @@ void Component::Retire()
 {
     RefreshActivity();
     OnDestroy();
-    Close();
+    CancelForGood();
     Expire();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/mvvm/ServiceContainer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace fc {
 
@@ -57,25 +58,6 @@ private:
     bool m_enabled = true;
     bool m_running = false;
     bool m_started = false;
-};
-
-/// Gives a component of which a scene has one its `instance`, for as long as it exists.
-template <class T>
-class SceneSingleton {
-public:
-    static inline T* instance = nullptr;
-
-protected:
-    /// Pass `this`.
-    explicit SceneSingleton(T* self) : m_self(self) { instance = self; }
-    ~SceneSingleton()
-    {
-        if (instance == m_self)
-            instance = nullptr;
-    }
-
-private:
-    T* m_self;
 };
 
 } // namespace fc

@@ -121,7 +121,7 @@ void Node::Retire()
     m_activeInHierarchy = false;
     for (std::size_t i = m_components.size(); i-- > 0;)
         m_components[i]->Retire();
-    Close();
+    CancelForGood();
     DestroyChildren();
     Expire();
     m_scene.NoteDestruction();

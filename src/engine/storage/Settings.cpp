@@ -38,11 +38,6 @@ double Settings::GetNumber(std::string_view name) const
     return Get<double>(name, "number");
 }
 
-bool Settings::GetBool(std::string_view name) const
-{
-    return Get<bool>(name, "flag");
-}
-
 Settings::Entries Settings::Read(const std::filesystem::path& file)
 {
     // The parser's own message would quote the text around the fault, which may be a key.
@@ -56,10 +51,8 @@ Settings::Entries Settings::Read(const std::filesystem::path& file)
             entries[name] = value.get<std::string>();
         else if (value.is_number())
             entries[name] = value.get<double>();
-        else if (value.is_boolean())
-            entries[name] = value.get<bool>();
         else
-            throw Error("{}: \"{}\" is not a text, a number or a flag", file.string(), name);
+            throw Error("{}: \"{}\" is neither a text nor a number", file.string(), name);
     }
     return entries;
 }

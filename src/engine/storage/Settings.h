@@ -9,11 +9,11 @@
 
 namespace fc {
 
-/// Keys, addresses and identifiers: a flat JSON object of texts, numbers and flags. Asking for an entry that
+/// Keys, addresses and identifiers: a flat JSON object of texts and numbers. Asking for an entry that
 /// is missing or of another kind throws `Error`.
 class Settings {
 public:
-    using Value = std::variant<std::string, double, bool>;
+    using Value = std::variant<std::string, double>;
 
     /// `overrideFile`, if it exists, replaces single entries of `shippedFile`. What is wrong in it is logged
     /// and ignored.
@@ -21,7 +21,6 @@ public:
 
     const std::string& GetString(std::string_view name) const;
     double GetNumber(std::string_view name) const;
-    bool GetBool(std::string_view name) const;
 
 private:
     using Entries = std::map<std::string, Value, std::less<>>;

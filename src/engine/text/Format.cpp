@@ -1,11 +1,11 @@
 #include "engine/text/Format.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/Parse.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -16,15 +16,6 @@ struct NumberStyle {
     int digits = 1;
     int decimals = 0;
 };
-
-template <class Number>
-std::optional<Number> Parse(std::string_view text)
-{
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, number);
-    return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
-}
 
 std::optional<NumberStyle> ParseStyle(std::string_view style)
 {
@@ -37,7 +28,7 @@ std::optional<NumberStyle> ParseStyle(std::string_view style)
         return NumberStyle{};
     if (style == "F")
         return NumberStyle{.decimals = 2};
-    const auto count = style.empty() ? std::nullopt : Parse<std::uint8_t>(style.substr(1));
+    const auto count = style.empty() ? std::nullopt : ParseNumber<std::uint8_t>(style.substr(1));
     if (count && style.front() == 'D')
         return NumberStyle{.digits = *count};
     if (count && style.front() == 'F')
@@ -69,7 +60,7 @@ std::string Styled(std::int64_t number, NumberStyle style)
 std::optional<std::string> Fill(std::string_view placeholder, std::initializer_list<FormatArgument> arguments)
 {
     const std::size_t colon = placeholder.find(':');
-    const auto index = Parse<std::size_t>(placeholder.substr(0, colon));
+    const auto index = ParseNumber<std::size_t>(placeholder.substr(0, colon));
     if (!index || *index >= arguments.size())
         return std::nullopt;
 
@@ -85,7 +76,10 @@ std::optional<std::string> Fill(std::string_view placeholder, std::initializer_l
 } // namespace
 
 // By way of its decimal form, so that 1.15f is 1.15 and not 1.14999998.
-FormatArgument::FormatArgument(float number) : value(Parse<double>(fmt::to_string(number)).value_or(0.0)) {}
+FormatArgument::FormatArgument(float number)
+    : value(ParseNumber<double>(fmt::to_string(number)).value_or(0.0))
+{
+}
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments)
 {
@@ -123,6 +117,11 @@ std::string FormatCountdown(double seconds)
 {
     const auto whole = static_cast<std::int64_t>(std::max(0.0, seconds));
     return Format("{0:00}:{1:00}:{2:00}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+std::string FormatWithoutDays(Ticks span)
+{
+    return FormatCountdown(static_cast<double>(span % kTicksPerDay) / kTicksPerSecond);
 }
 
 } // namespace fc

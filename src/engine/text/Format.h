@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/time/Clock.h"
+
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -41,5 +43,7 @@ std::string ToUpper(std::string text);
 
 /// "hh:mm:ss". Fractions of a second are dropped, hours go past 99, and a time that is up reads 00:00:00.
 std::string FormatCountdown(double seconds);
+/// The same for a span of the calendar, less its whole days.
+std::string FormatWithoutDays(Ticks span);
 
 } // namespace fc

@@ -1,10 +1,11 @@
 #include "engine/text/StyledText.h"
 
+#include "engine/base/Parse.h"
+
 #include <hb.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 
 namespace fc {
@@ -31,15 +32,7 @@ std::optional<Color> ParseTagColor(std::string_view value)
     if (const auto named = std::ranges::find(kNamedColors, value, &NamedColor::name);
         named != kNamedColors.end())
         return named->color;
-
-    const bool hasAlpha = value.size() == 9;
-    if (!value.starts_with('#') || (value.size() != 7 && !hasAlpha))
-        return std::nullopt;
-    std::uint32_t digits = 0;
-    const char* end = value.data() + value.size();
-    if (std::from_chars(value.data() + 1, end, digits, 16).ptr != end)
-        return std::nullopt;
-    return hasAlpha ? Rgb(digits >> 8, static_cast<float>(digits & 0xff) / 255) : Rgb(digits);
+    return ParseHexColor(value);
 }
 
 /// Obeys the tag that `text` starts with and returns its length, or 0 when there is none.

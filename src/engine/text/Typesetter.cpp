@@ -129,10 +129,10 @@ std::vector<Typesetter::Line> Typesetter::BreakLines(float width) const
     return lines;
 }
 
-/// As many lines as `width` gives, but of even length, so that no word is left alone under a full line.
+// As many lines as `width` gives, but of even length, so that no word is left alone under a full line.
 std::vector<Typesetter::Line> Typesetter::BalanceLines(float width) const
 {
-    const std::vector<Line> lines = BreakLines(width);
+    std::vector<Line> lines = BreakLines(width);
     if (lines.size() == 1 || width == kUnbounded || m_breakInsideWords)
         return lines;
     return BreakLines(Bisect(width, 0, [&](float less) { return BreakLines(less).size() == lines.size(); }));

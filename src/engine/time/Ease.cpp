@@ -14,7 +14,6 @@ float Evaluate(Ease ease, float t)
 
     switch (ease) {
     case Ease::Linear: return t;
-    case Ease::InSine: return glm::sineEaseIn(t);
     case Ease::OutSine: return glm::sineEaseOut(t);
     case Ease::InOutSine: return glm::sineEaseInOut(t);
     case Ease::InQuad: return glm::quadraticEaseIn(t);
@@ -22,12 +21,8 @@ float Evaluate(Ease ease, float t)
     case Ease::InOutQuad: return glm::quadraticEaseInOut(t);
     case Ease::InCubic: return glm::cubicEaseIn(t);
     case Ease::OutCubic: return glm::cubicEaseOut(t);
-    case Ease::InOutCubic: return glm::cubicEaseInOut(t);
-    case Ease::OutQuart: return glm::quarticEaseOut(t);
     case Ease::InBack: return glm::backEaseIn(t);
     case Ease::OutBack: return glm::backEaseOut(t);
-    case Ease::OutBounce: return glm::bounceEaseOut(t);
-    case Ease::OutElastic: return glm::elasticEaseOut(t);
     }
     return t;
 }

@@ -4,7 +4,6 @@ namespace fc {
 
 enum class Ease {
     Linear,
-    InSine,
     OutSine,
     InOutSine,
     InQuad,
@@ -12,12 +11,8 @@ enum class Ease {
     InOutQuad,
     InCubic,
     OutCubic,
-    InOutCubic,
-    OutQuart,
     InBack,
     OutBack,
-    OutBounce,
-    OutElastic,
 };
 
 /// The curve's value at `t`, which is clamped to 0..1. It is exactly 0 and 1 at the ends.

@@ -55,7 +55,7 @@ void Scope::CancelAll()
         task->Cancel();
 }
 
-void Scope::Close()
+void Scope::CancelForGood()
 {
     m_closed = true;
     CancelAll();

@@ -51,7 +51,7 @@ public:
 
 protected:
     /// Ends all that the scope owns, and from now on starts nothing.
-    void Close();
+    void CancelForGood();
 
 private:
     void Add(std::shared_ptr<Task> task);

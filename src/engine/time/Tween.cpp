@@ -77,6 +77,17 @@ Tween Tween::Scale(Node& node, Vec3 to, float seconds)
     return Change(seconds, FieldChange(node, &Node::scale, Towards(to)));
 }
 
+Tween Tween::PopIn(Node& node, float seconds)
+{
+    node.scale = Vec3(0);
+    return Scale(node, 1, seconds).With(Ease::OutBack);
+}
+
+Tween Tween::PopOut(Node& node, float seconds)
+{
+    return Scale(node, 0, seconds).With(Ease::InBack);
+}
+
 Tween Tween::Rotate(Node& node, Vec3 to, float seconds)
 {
     return Change(seconds, FieldChange(node, &Node::rotation, Towards(to)));

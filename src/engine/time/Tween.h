@@ -16,7 +16,7 @@ enum class Loop { Restart, Yoyo };
 
 /// The description of a change over time, or of a timeline of them. `Scope::Animate` plays it:
 ///
-///     Animate(Tween::Scale(tip, 1, 0.25f).With(Ease::OutBack).Wait(1).Append(Tween::Fade(tip, 0, 1)));
+///     Animate(Tween::PopIn(tip, 0.25f).Wait(1).Append(Tween::Fade(tip, 0, 1).With(Ease::Linear)));
 ///
 /// A change starts from whatever its target shows when its turn comes, eases out (quadratic) unless told
 /// otherwise, and does nothing once its target is destroyed.
@@ -38,6 +38,9 @@ public:
     static Tween Scale(Node& node, Vec3 to, float seconds);
     static Tween Scale(Node& node, float to, float seconds) { return Scale(node, Vec3(to), seconds); }
 
+    /// `PopIn` shrinks the node to nothing at once, for it to spring up from there.
+    static Tween PopIn(Node& node, float seconds);
+    static Tween PopOut(Node& node, float seconds);
     /// Turns the whole way, also beyond 360 degrees.
     static Tween Rotate(Node& node, Vec3 to, float seconds);
     static Tween Fade(Widget& widget, float alpha, float seconds);

@@ -43,12 +43,6 @@ void RecyclingList::Refresh()
     Recycle();
 }
 
-void RecyclingList::CenterOnIndex(int index)
-{
-    SetOffset(std::clamp(-CellCenter(index).y - Size().y / 2, 0.0f, MaxOffset()));
-    Recycle();
-}
-
 std::vector<Widget*> RecyclingList::CellsInUse() const
 {
     std::vector<Widget*> inUse;

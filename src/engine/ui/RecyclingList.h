@@ -21,7 +21,6 @@ public:
 
     /// Shows every cell in view anew, where it is.
     void Refresh();
-    void CenterOnIndex(int index);
 
     int TotalCount() const { return m_totalCount; }
     std::vector<Widget*> CellsInUse() const;

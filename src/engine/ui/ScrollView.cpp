@@ -42,39 +42,22 @@ float ScrollView::MaxOffset() const
     return std::max((m_content->Size() - Size())[Axis()], 0.0f);
 }
 
-float ScrollView::NormalizedPosition() const
-{
-    const float fraction = MaxOffset() > 0 ? m_offset / MaxOffset() : 0;
-    return horizontal ? fraction : 1 - fraction;
-}
-
 void ScrollView::SetNormalizedPosition(float normalized)
 {
     Layout();
     SetOffset(Restrict((horizontal ? normalized : 1 - normalized) * MaxOffset()));
 }
 
-void ScrollView::CenterOn(const Widget& widget)
-{
-    Align(widget, Vec2(0.5f));
-}
-
 void ScrollView::StartAt(const Widget& widget)
 {
-    Align(widget, Vec2(0, 1));
-}
-
-// Brings together the points at the same fraction of the widget's rectangle and of this one.
-void ScrollView::Align(const Widget& widget, Vec2 fraction)
-{
-    const auto pointIn = [fraction](const Rect& rect) { return glm::mix(rect.min, rect.max, fraction); };
+    const auto topLeftOf = [](const Rect& rect) { return Vec2(rect.min.x, rect.max.y); };
     Layout();
 
     // Not by way of the canvas: the window around the list may be scaled to nothing just now.
-    Vec4 point(pointIn(widget.LocalRect()), 0, 1);
+    Vec4 point(topLeftOf(widget.LocalRect()), 0, 1);
     for (const Node* node = &widget; node && node != this; node = node->Parent())
         point = node->LocalMatrix() * point;
-    const float away = (Vec2(point) - pointIn(LocalRect()))[Axis()];
+    const float away = (Vec2(point) - topLeftOf(LocalRect()))[Axis()];
     SetOffset(Restrict(m_offset + (horizontal ? away : -away)));
 }
 

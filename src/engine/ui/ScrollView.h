@@ -18,13 +18,9 @@ public:
     float MaxOffset() const;
 
     /// From 0 at the bottom or left end to 1 at the top or right end.
-    float NormalizedPosition() const;
     void SetNormalizedPosition(float normalized);
 
-    /// Scrolls a widget of the content as near to the middle as the ends allow.
-    void CenterOn(const Widget& widget);
-
-    /// Scrolls it as near to the top or left edge.
+    /// Scrolls a widget of the content as near to the top or left edge as the ends allow.
     void StartAt(const Widget& widget);
 
     bool IsDragging() const { return m_dragging; }
@@ -56,7 +52,6 @@ private:
     void OnDrag(const TouchFinger& finger) override;
     void OnDragEnd() override;
 
-    void Align(const Widget& widget, Vec2 fraction);
     int Axis() const { return horizontal ? 0 : 1; }
     float Along(Vec2 canvasPoint) const;
     float Restrict(float offset) const;

@@ -2,6 +2,7 @@
 
 #include "battle/level/BossChallenge.h"
 #include "core/messages/ViewMessages.h"
+#include "core/save/DailyAllowance.h"
 #include "core/tips/GetSoldierTips.h"
 
 namespace fc {
@@ -19,7 +20,7 @@ void BossDialog::Init()
     for (const BossChallenge& challenge : kBossChallenges) {
         const std::string boss = Format("boss{0}", ++number);
         const int tickets = (m_userDataService.*challenge.getTickets)();
-        Find<Text>(boss + "CountText").SetText(Format("{0} / 3", tickets));
+        Find<Text>(boss + "CountText").SetText(Format("{0} / {1}", tickets, DailyAllowance::kBossFights));
         Find<Button>(boss + "Button").SetEnabled(tickets > 0);
 
         const Widget& card = Find(boss);

@@ -17,10 +17,7 @@ public:
     bool IsOver() const { return m_left <= 0; }
 
     /// "hh:mm:ss", without whole days.
-    std::string Countdown() const
-    {
-        return FormatCountdown(static_cast<double>(m_left % kTicksPerDay) / kTicksPerSecond);
-    }
+    std::string Countdown() const { return FormatWithoutDays(m_left); }
 
 private:
     Ticks m_left;

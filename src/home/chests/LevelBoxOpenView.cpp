@@ -217,16 +217,16 @@ Tween LevelBoxOpenView::Reveal()
     SFXManager::Play(Authored<std::string>("openAudio"));
     Widget& flash = Find("flash");
     Widget& caption = Find("prizeText");
-    m_openRoot.scale = m_prize.scale = caption.scale = Vec3(0);
+    m_openRoot.scale = Vec3(0);
     m_prize.position = Find("prizeStart").position;
     flash.alpha = 1;
 
     // The prize leaps out of the chest, and its name follows.
     const Tween leap = Tween::Move(m_prize, Find("prizeEnd").position, 0.4f)
                            .With(Ease::OutBack)
-                           .Join(Tween::Scale(m_prize, 1, 0.4f).With(Ease::OutBack))
+                           .Join(Tween::PopIn(m_prize, 0.4f))
                            .Join(Tween::Fade(flash, 0, 0.5f))
-                           .Insert(0.2f, Tween::Scale(caption, 1, 0.25f).With(Ease::OutBack));
+                           .Insert(0.2f, Tween::PopIn(caption, 0.25f));
     return Tween::Scale(m_closedRoot, 0, kSwapSeconds)
         .Then([this] { m_openRoot.SetActive(true); })
         .Append(Tween::Scale(m_openRoot, 1, kSwapSeconds))

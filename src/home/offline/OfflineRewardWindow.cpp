@@ -59,7 +59,7 @@ Goods OfflineRewardWindow::GetRewardCoin() const
 std::string OfflineRewardWindow::GetRewardDeltaTime() const
 {
     const Ticks elapsed = Elapsed();
-    return elapsed > 0 ? FormatCountdown(static_cast<double>(elapsed % kTicksPerDay) / kTicksPerSecond) : "";
+    return elapsed > 0 ? FormatWithoutDays(elapsed) : "";
 }
 
 } // namespace fc

@@ -55,7 +55,7 @@ Routine RankWindow::LoadRankOver(std::vector<OnlineScore> scores)
     if (IsDismissed())
         co_return;
 
-    Animate(m_loadingScale, Tween::Scale(m_loading, 0, kPopSeconds).With(Ease::InBack));
+    Animate(m_loadingScale, Tween::PopOut(m_loading, kPopSeconds));
     m_rankRoot.SetActive(true);
     for (std::size_t i = 0; i < m_rankList.size(); ++i) {
         m_rankList[i]->Root().SetActive(i < scores.size());
@@ -82,8 +82,7 @@ void RankWindow::ShowOwnScore(const OnlineScore& score)
 void RankWindow::PopIn(Widget& widget, TweenHandle& track)
 {
     widget.SetActive(true);
-    widget.scale = Vec3(0);
-    Animate(track, Tween::Scale(widget, 1, kPopSeconds).With(Ease::OutBack));
+    Animate(track, Tween::PopIn(widget, kPopSeconds));
 }
 
 } // namespace fc

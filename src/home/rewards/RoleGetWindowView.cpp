@@ -56,8 +56,7 @@ void RoleGetWindowView::ShowRole(const SoldierData& role)
     name.color = tips.GetSoldierColor(role.type);
 
     m_roleObj.SetActive(true);
-    m_roleObj.scale = Vec3(0);
-    Animate(Tween::Scale(m_roleObj, 1, 0.3f).With(Ease::OutBack));
+    Animate(Tween::PopIn(m_roleObj, 0.3f));
 }
 
 void RoleGetWindowView::CloseRole()

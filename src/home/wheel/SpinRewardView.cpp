@@ -70,15 +70,14 @@ void SpinRewardView::DoShow(bool top)
     m_rail.sizeDelta.x = m_values.Size().x * layout.valuesScale;
     m_spinTipsObj.SetParent(marker.Find("tipsPlace"));
 
-    m_spinRoot.scale = Vec3(0);
-    Appear(Tween::Scale(m_spinRoot, 1, m_showDuration).With(Ease::OutBack));
+    Appear(Tween::PopIn(m_spinRoot, m_showDuration));
 }
 
 void SpinRewardView::Hide()
 {
     m_delayedShow.Kill();
     m_spinTipsSeq.Complete();
-    Disappear(Tween::Scale(m_spinRoot, 0, m_showDuration).With(Ease::InBack));
+    Disappear(Tween::PopOut(m_spinRoot, m_showDuration));
 }
 
 void SpinRewardView::InitSpin(const SpinInitData& data)
@@ -120,11 +119,9 @@ void SpinRewardView::HandleOnFingerDown(const TouchFinger& finger)
     m_spinTipsText.SetText(tips->GetTips());
     m_spinTipsIcon.sprite = GetSpinSprite(tips->type);
     m_spinTipsObj.SetActive(true);
-    m_spinTipsObj.scale = Vec3(0);
-    Animate(m_spinTipsSeq, Tween::Scale(m_spinTipsObj, 1, kTipPopSeconds)
-                               .With(Ease::OutBack)
+    Animate(m_spinTipsSeq, Tween::PopIn(m_spinTipsObj, kTipPopSeconds)
                                .Wait(kTipSeconds)
-                               .Append(Tween::Scale(m_spinTipsObj, 0, kTipPopSeconds).With(Ease::InBack))
+                               .Append(Tween::PopOut(m_spinTipsObj, kTipPopSeconds))
                                .Then([this] { m_spinTipsObj.SetActive(false); }));
 }
 

@@ -224,11 +224,9 @@ void SpinWindow::OnChouBingRequest(const SoldierDataPtr& hero)
 
     Widget& panel = Find("heroUIRT");
     panel.position = Vec3(0);
-    panel.scale = Vec3(0);
     const Vec3 exit = Find("centerStart").WorldPosition();
     Animate(m_heroPopup,
-            Tween::Scale(panel, 1, kLiftSeconds)
-                .With(Ease::OutBack)
+            Tween::PopIn(panel, kLiftSeconds)
                 .Insert(kHeroStaySeconds, Tween::MoveWorld(panel, exit, kHeroLeaveSeconds).With(Ease::InBack))
                 .Then([this] {
                     ShowUIHero::instance->Hide();

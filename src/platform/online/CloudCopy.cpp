@@ -2,12 +2,12 @@
 
 #include "core/save/SaveFields.h"
 #include "core/save/UserData.h"
+#include "engine/base/Parse.h"
 #include "engine/time/Clock.h"
 
 #include <date/date.h>
 #include <strings.h>
 
-#include <charconv>
 #include <sstream>
 
 namespace fc::CloudCopy {
@@ -63,11 +63,7 @@ std::string Bare(std::string text)
 
 std::optional<int> ParseInteger(const std::string& text)
 {
-    const std::string digits = Bare(text);
-    const char* const end = digits.data() + digits.size();
-    int value = 0;
-    const auto [stop, failure] = std::from_chars(digits.data(), end, value);
-    return failure == std::errc{} && stop == end ? std::optional(value) : std::nullopt;
+    return ParseNumber<int>(Bare(text));
 }
 
 std::string FormatDate(Ticks time)

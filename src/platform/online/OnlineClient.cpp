@@ -94,7 +94,7 @@ void OnlineClient::AutoLogin(Component& owner, OnDone onDone)
     Authenticate(owner, m_localUser.value().userName, m_localUser->password, std::move(onDone));
 }
 
-void OnlineClient::Login(Component& owner, OnlineRequest request, std::string password, OnDone onDone)
+void OnlineClient::Login(Component& owner, OnlineRequest request, const std::string& password, OnDone onDone)
 {
     // The client's own exchange: the login holds even if whoever asked for it is gone.
     Enqueue(

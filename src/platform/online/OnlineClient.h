@@ -85,7 +85,7 @@ private:
     void Send(Component& owner, OnlineRequest request, OnReply onReply);
     void Enqueue(Exchange exchange);
     void Conclude(const HttpResponse& response);
-    void Login(Component& owner, OnlineRequest request, std::string password, OnDone onDone);
+    void Login(Component& owner, OnlineRequest request, const std::string& password, OnDone onDone);
     Routine TryToReconnect();
 
     const std::unique_ptr<IOnlineTransport> m_transport;

@@ -26,6 +26,7 @@ struct SoldierBatch {
 /// What each product delivers.
 namespace InternalPayData {
 
+// Named after their products. NOLINTBEGIN(readability-identifier-naming)
 constexpr InternalPayCommon gold1{5500, 0};
 constexpr InternalPayCommon gold2{30000, 0};
 constexpr InternalPayCommon gold3{65000, 0};
@@ -65,6 +66,7 @@ constexpr InternalPayCommon gemBuyGold3{130000, 4000};
 constexpr InternalPayCommon autoMergeCofig{100, 600};
 /// The room that one unlock adds, and its gem price.
 constexpr InternalPayCommon barracksUnlockCofig{50, 100};
+// NOLINTEND(readability-identifier-naming)
 
 /// The level of the hero whom ghost help brings to every battle.
 constexpr int kGhostLevel = 5;

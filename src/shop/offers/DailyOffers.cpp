@@ -56,7 +56,7 @@ DailyOffers::DailyOffers(Node& node) : WidgetComponent(node)
 {
     for (std::size_t number = 1; number <= kOffers.size(); ++number) {
         auto& button = Find<Button>(Format("dailyButton{0}", number));
-        m_cards.push_back({button, button.Find<Text>("timeText"), button.Find<Image>("payIcon")});
+        m_cards.push_back({button, button.Find<Text>("timeText")});
     }
 }
 
@@ -90,7 +90,6 @@ void DailyOffers::CheckState()
         card.button.SetEnabled(left > 0);
         card.timeText.SetText(left > 0 ? CounterText(left, kOffers[i].allowance)
                                        : FormatCountdown(SecondsToMidnight(GetClock())));
-        card.payIcon.SetSprite(m_userDataService.GetVIP() ? m_vipIcon : m_videoIcon);
     }
 }
 

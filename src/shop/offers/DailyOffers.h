@@ -27,12 +27,9 @@ private:
     struct Card {
         Button& button;
         Text& timeText;
-        Image& payIcon;
     };
 
     IUserDataService& m_userDataService = Service<IUserDataService>();
-    const std::string m_videoIcon = Authored<std::string>("videoIcon");
-    const std::string m_vipIcon = Authored<std::string>("vipIcon");
     std::vector<Card> m_cards;
 };
 

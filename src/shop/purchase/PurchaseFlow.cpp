@@ -135,7 +135,7 @@ void PurchaseFlow::Recover(const std::string& orderId, const std::string& produc
         OnRealPay(m_catalogue.GetInternalPayValue(productId));
 }
 
-/// Notes the order that a successful result stands for, so that no recovery delivers it again.
+// Notes the order that a successful result stands for, so that no recovery delivers it again.
 void PurchaseFlow::SettleResult(const std::string& productId)
 {
     m_store.DealMissingOrder([&](bool, const StringMap& orders) {

@@ -15,8 +15,6 @@ using enum SoldierType;
 using testing::ElementsAre;
 
 struct TipSpy : IUnitLevelTips {
-    TipSpy() { instance = this; }
-    ~TipSpy() override { instance = nullptr; }
     void Show(Node&, SoldierType, int, float) override { shown = true, buttons = false; }
     void ShowHuiShou(bool show) override { buttons = show; }
     void Hide() override { shown = false; }

@@ -14,8 +14,6 @@ constexpr int kMost = std::numeric_limits<int>::max();
 using SoldierUnitTest = FightTest;
 
 struct NoteRecorder : IKillUI {
-    NoteRecorder() { instance = this; }
-    ~NoteRecorder() override { instance = nullptr; }
     void NewKill(bool, Vec3) override {}
     void NewKill(bool, Vec3, std::string_view textKey, Color) override { notes.emplace_back(textKey); }
 

@@ -68,11 +68,15 @@ TEST(CrowdSimulator, ALoneAgentKeepsItsSpeedLimitAndElevationAndStopsAtItsGoal)
             crowd.Advance(agent, 0.05f);
         }
     };
+    const auto speedWithin = [&](float maxSpeed) {
+        const Vec3 before = crowd.GetPosition(agent);
+        walk(1, maxSpeed);
+        return glm::distance(before, crowd.GetPosition(agent)) / 0.05f;
+    };
 
-    walk(20, kSpeed);
-    EXPECT_NEAR(crowd.GetCalculatedSpeed(agent), kSpeed, 0.01f);
-    walk(1, 0.2f);
-    EXPECT_NEAR(crowd.GetCalculatedSpeed(agent), 0.2f, 0.001f);
+    walk(19, kSpeed);
+    EXPECT_NEAR(speedWithin(kSpeed), kSpeed, 0.01f);
+    EXPECT_NEAR(speedWithin(0.2f), 0.2f, 0.001f);
     walk(100, kSpeed);
     EXPECT_LT(glm::distance(crowd.GetPosition(agent), Vec3(0, 2, 10)), 0.01f);
 }

@@ -17,7 +17,7 @@ protected:
         };
     }
 
-    TouchSelectable& AddCard(std::string name)
+    TouchSelectable& AddCard(const std::string& name)
     {
         Node& node = engine.scene.Root().AddChild();
         node.AddChild();

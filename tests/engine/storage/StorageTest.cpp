@@ -166,13 +166,13 @@ TEST_F(StorageTest, ASecretGoesToTheKeyringOrElseToAPrivateFile)
 TEST_F(StorageTest, SettingsTakeOnlyTheSoundEntriesOfAnOverride)
 {
     const auto overriddenBy = [&](std::string_view text) {
-        dir.Write("shipped.json", R"({"host": "here", "port": 80, "debug": false})");
+        dir.Write("shipped.json", R"({"host": "here", "port": 80, "retries": 1})");
         dir.Write("own.json", text);
         return Settings(dir.Path() / "shipped.json", dir.Path() / "own.json");
     };
 
-    const Settings settings = overriddenBy(R"({"debug": true, "port": "eighty"})");
-    EXPECT_TRUE(settings.GetBool("debug"));
+    const Settings settings = overriddenBy(R"({"retries": 3, "port": "eighty"})");
+    EXPECT_EQ(settings.GetNumber("retries"), 3);
     EXPECT_EQ(settings.GetNumber("port"), 80);
     EXPECT_THAT(log.text, HasSubstr("\"port\""));
     EXPECT_THROW(settings.GetString("missing"), Error);

@@ -95,7 +95,7 @@ TEST_F(ControlTest, ListGlidesAfterASwipeSpringsBackAndSwallowsTheClick)
 
     engine.input.QueueWheel(point, -1000);
     RunFrames();
-    EXPECT_EQ(list.NormalizedPosition(), 0);
+    EXPECT_EQ(list.Offset(), list.MaxOffset());
 
     list.SetNormalizedPosition(1);
     Swipe(point, point - Vec2(0, 150));

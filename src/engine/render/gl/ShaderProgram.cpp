@@ -81,24 +81,9 @@ void ShaderProgram::Use() const
     glUseProgram(m_program.Id());
 }
 
-void ShaderProgram::Set(std::string_view uniform, int value)
-{
-    glUniform1i(Locate(uniform), value);
-}
-
-void ShaderProgram::Set(std::string_view uniform, float value)
-{
-    glUniform1f(Locate(uniform), value);
-}
-
 void ShaderProgram::Set(std::string_view uniform, const Vec2& value)
 {
     glUniform2fv(Locate(uniform), 1, &value.x);
-}
-
-void ShaderProgram::Set(std::string_view uniform, const Vec3& value)
-{
-    glUniform3fv(Locate(uniform), 1, &value.x);
 }
 
 void ShaderProgram::Set(std::string_view uniform, const Vec4& value)

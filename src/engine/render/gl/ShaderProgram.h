@@ -19,12 +19,7 @@ public:
 
     void Use() const;
 
-    /// The program must be in use. A uniform that it does not read is ignored. A sampler takes the int of
-    /// its texture unit.
-    void Set(std::string_view uniform, int value);
-    void Set(std::string_view uniform, float value);
     void Set(std::string_view uniform, const Vec2& value);
-    void Set(std::string_view uniform, const Vec3& value);
     void Set(std::string_view uniform, const Vec4& value);
     void Set(std::string_view uniform, const Mat4& value);
 
