@@ -8,14 +8,14 @@
 #include "engine/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
-#include "engine/text/ParseInteger.h"
+#include "engine/base/Parse.h"
 
 namespace fc {
 namespace {
 
 int LevelIn(const InputField& field)
 {
-    return ParseInteger(field.GetText()).value_or(0);
+    return ParseNumber<int>(field.GetText()).value_or(0);
 }
 
 } // namespace

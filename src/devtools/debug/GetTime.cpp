@@ -1,7 +1,7 @@
 #include "devtools/debug/GetTime.h"
 
 #include "engine/base/Error.h"
-#include "engine/text/ParseInteger.h"
+#include "engine/base/Parse.h"
 #include "platform/device/JsonCodec.h"
 
 #include <nlohmann/json.hpp>
@@ -12,9 +12,9 @@ GetTime GetTime::Parse(std::string_view json)
 {
     const Sdk::JsonCodec::Value reply = Sdk::JsonCodec::JsonDecode(json);
     const auto text = [&](const char* key) { return Sdk::JsonCodec::TextOf(reply, key); };
-    const auto number = [&](const char* key) { return ParseInteger(text(key)).value_or(0); };
+    const auto number = [&](const char* key) { return ParseNumber<int>(text(key)).value_or(0); };
 
-    const std::optional<std::int64_t> seconds = ParseInteger<std::int64_t>(text("unixtime"));
+    const std::optional<std::int64_t> seconds = ParseNumber<std::int64_t>(text("unixtime"));
     if (!seconds)
         throw Error("The time service's reply holds no time");
     return {.abbreviation = text("abbreviation"),

@@ -2,7 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
-#include "engine/text/ParseInteger.h"
+#include "engine/base/Parse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,7 +74,7 @@ std::string MemberText(const Value& object, const std::string& key)
 
 std::optional<int> MemberInteger(const Value& object, const std::string& key)
 {
-    return ParseInteger(JsonCodec::TextOf(object, key));
+    return ParseNumber<int>(JsonCodec::TextOf(object, key));
 }
 
 } // namespace fc::Sdk::BrenmarReply
