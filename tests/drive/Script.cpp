@@ -4,8 +4,8 @@
 #include "core/messages/ViewMessages.h"
 #include "drive/Invariants.h"
 #include "engine/base/Error.h"
+#include "engine/base/Parse.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <iterator>
 #include <sstream>
@@ -16,11 +16,10 @@ namespace {
 template <class Number>
 Number ToNumber(const std::string& text)
 {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
+    const std::optional<Number> number = ParseNumber<Number>(text);
+    if (!number)
         throw Error("\"{}\" is not a number", text);
-    return number;
+    return *number;
 }
 
 template <class Enum>

@@ -214,12 +214,12 @@ void Ctest::ListenToServices()
     ShowReplies(services.RedeemUserConsumeEvent, "RedeemUserConsumeEvent");
 }
 
-void Ctest::LogReplies(TextEvent& event, std::string name)
+void Ctest::LogReplies(TextEvent& event, const std::string& name)
 {
     Keep(event.Connect([name](const std::string& payload) { Log::Info("{}", ReplyLine(name, payload)); }));
 }
 
-void Ctest::ShowReplies(TextEvent& event, std::string name)
+void Ctest::ShowReplies(TextEvent& event, const std::string& name)
 {
     LogReplies(event, name);
     Keep(event.Connect([this, name](const std::string& payload) { addText(ReplyLine(name, payload)); }));

@@ -24,8 +24,8 @@ private:
     void InitGrid();
     void ListenToSdk();
     void ListenToServices();
-    void LogReplies(TextEvent& event, std::string name);
-    void ShowReplies(TextEvent& event, std::string name);
+    void LogReplies(TextEvent& event, const std::string& name);
+    void ShowReplies(TextEvent& event, const std::string& name);
     Routine SaveScreenShot(std::function<void(const std::string& path)> callback);
 
     Text& m_context = Find<Text>("CorvaneUI");

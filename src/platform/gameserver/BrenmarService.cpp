@@ -44,7 +44,7 @@ struct State {
 /// A completion that hands `answer` what `read` makes of the reply, or else nothing and the reason. Only the
 /// reading is guarded, so an `answer` that throws is not called a second time.
 template <class Read, class Deliver>
-SdkCallback Reading(Read read, Deliver answer)
+SdkCallback Reading(const Read& read, const Deliver& answer)
 {
     return [=](int code, std::string text) {
         std::optional<std::invoke_result_t<Read, Value>> result;
@@ -60,7 +60,7 @@ SdkCallback Reading(Read read, Deliver answer)
 }
 
 template <class Read>
-SdkCallback ReadingText(Read read, SdkCallback callback)
+SdkCallback ReadingText(const Read& read, SdkCallback callback)
 {
     return Reading(read, [callback](int code, const auto& text, const std::string& reason) {
         Answer(callback, code, text.value_or(reason));
@@ -322,7 +322,7 @@ std::string BrenmarService::GetDescryptKey() const
     return token.substr(0, kKeyLength / 2) + m_gameKey.substr(0, kKeyLength / 2);
 }
 
-BrenmarService::Decipher BrenmarService::DecipherWith(std::string key) const
+BrenmarService::Decipher BrenmarService::DecipherWith(const std::string& key) const
 {
     return [key, iv = Setting("gameApiIv")](const Value& reply) {
         const auto plain = BrenmarCrypto::DecryptDES(MemberText(reply, "data"), key, iv);

@@ -94,7 +94,7 @@ private:
     /// With the present token, which a later login does not change for a reply that is on its way.
     Decipher GetDecryptDESDecodeMsg() const;
     std::string GetDescryptKey() const;
-    Decipher DecipherWith(std::string key) const;
+    Decipher DecipherWith(const std::string& key) const;
 
     std::string GetSign(const Fields& fields) const;
     /// Completes with the reply's text, or with the reason why there is none to use.
