@@ -2,8 +2,11 @@
 
 #include "battle/BattleScene.h"
 #include "battle/level/LevelService.h"
+#include "battle/units/SoldierUnit.h"
 #include "core/data/GameDataService.h"
+#include "core/messages/BoardMessages.h"
 #include "core/save/UserDataService.h"
+#include "engine/base/Error.h"
 
 namespace fc {
 
@@ -30,6 +33,23 @@ void StagedBattle::Step(double seconds)
 {
     engine.Step(seconds);
     battle.Update(engine.clock.DeltaTime());
+}
+
+bool StagedBattle::FightOut()
+{
+    constexpr double kFrame = 1.0 / 30;
+    constexpr int kMostFrames = 30 * 600;
+
+    for (int frame = 0; !battle.IsBattleOver(); ++frame) {
+        if (frame == kMostFrames)
+            throw Error("the fight is still undecided after {} frames", frame);
+        for (const auto& unit : battle.GetSoldierUnits()) {
+            if (unit->local && unit->IsHero() && unit->hp > 0 && unit->curEnergyPoint >= unit->prop.maxEnergyPoint)
+                MessageHub::Publish(ActiveSkillMessage{{this}, unit->prop.ultimateSkill});
+        }
+        Step(kFrame);
+    }
+    return battle.GetLevelData().myUnitNum > 0;
 }
 
 } // namespace fc

@@ -1,5 +1,6 @@
 #include "battle/field/BattleZoneProp.h"
 
+#include "battle/level/BinaryLevels.h"
 #include "battle/preview/SoldierPicture.h"
 #include "core/types/SoldierData.h"
 #include "engine/input/TouchFingerDown.h"
@@ -10,7 +11,9 @@ namespace fc {
 namespace {
 
 constexpr auto kFieldFile = "Level/battlefield.xml";
-constexpr auto kLayoutFile = "Level/campaign.txt";
+
+/// The build makes this folder from Level/campaign.txt.
+constexpr auto kLayoutFolder = "Level/campaign";
 
 constexpr Vec3 kLyingFlat{90, 0, 0};
 
@@ -53,7 +56,7 @@ const Record* FindByType(const std::vector<Record>& records, SoldierType type)
 
 BattleZoneProp::BattleZoneProp(Node& node)
     : Component(node), SceneSingleton(this),
-      levelDatabase(LevelDatabase::Parse(GetEngine().assets.Read(kLayoutFile), kLayoutFile)),
+      levelDatabase(BinaryLevels(GetEngine().assets.Path(kLayoutFolder)).ReadAll()),
       quadUnit(AddQuad(node, "quadUnit")), hlightQuad(AddQuad(node, "hlightQuad")),
       gridFingerDown(node.Add<TouchFingerDown>()), m_soldierAnim(GetEngine().assets)
 {

@@ -3,7 +3,6 @@
 #include "core/services/IGameDataService.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Error.h"
-#include "engine/base/File.h"
 
 #include <bit>
 #include <set>
@@ -13,8 +12,6 @@ namespace fc::LevelFiles {
 namespace {
 
 constexpr int kMiddleRow = 10;
-constexpr std::size_t kCountBytes = 4;
-constexpr std::size_t kRecordBytes = 5;
 
 struct LevelWriteData {
     int soldier;
@@ -117,35 +114,6 @@ std::string ConvertLayout(std::string_view text, std::string_view file)
             Append(bytes, number);
     }
     return bytes;
-}
-
-LevelDatabase::Layout ReadBinaryLevel(const std::filesystem::path& file)
-{
-    const std::string bytes = ReadFile(file);
-    std::size_t position = 0;
-    const auto next = [&] {
-        if (position == bytes.size())
-            throw Error("{} ends too soon", file.string());
-        return static_cast<std::uint8_t>(bytes[position++]);
-    };
-
-    std::uint32_t count = 0;
-    for (std::size_t i = 0; i < kCountBytes; ++i)
-        count |= std::uint32_t{next()} << (8 * i);
-
-    LevelDatabase::Layout layout;
-    for (; count > 0; --count) {
-        std::array<std::uint8_t, kRecordBytes> record;
-        std::ranges::generate(record, next);
-        const auto [flag, x, z, storedType, level] = record;
-        if (flag != 1)
-            continue;
-        const auto type = static_cast<SoldierType>(storedType + 1);
-        if (!IsSoldierType(type) || level < 1 || level > kMaxSoldierLevel)
-            throw Error("{}: no soldier of type {} and level {}", file.string(), storedType + 1, level);
-        layout.push_back({type, level, x, z});
-    }
-    return layout;
 }
 
 std::string ToLayoutText(const LevelDatabase& database)

@@ -2,8 +2,6 @@
 
 #include "battle/level/LevelDatabase.h"
 
-#include <filesystem>
-
 namespace fc {
 
 class IGameDataService;
@@ -18,10 +16,6 @@ std::string DumpSoldiers(const IGameDataService& gameData);
 /// From a header line and lines of comma-separated soldier type names, makes a count and for each soldier
 /// three int32: its type less 1, its centred row and its column. `file` is what errors call the text.
 std::string ConvertLayout(std::string_view text, std::string_view file);
-
-/// Reads a count (int32) and records of five bytes: 1 if it holds a soldier, x, z, the type less 1, the
-/// level.
-LevelDatabase::Layout ReadBinaryLevel(const std::filesystem::path& file);
 
 /// The text that `LevelDatabase::Parse` reads.
 std::string ToLayoutText(const LevelDatabase& database);

@@ -1,5 +1,6 @@
 #include "devtools/converters/TestSaveData.h"
 
+#include "battle/level/BinaryLevels.h"
 #include "core/data/GameDataService.h"
 #include "devtools/converters/LevelFiles.h"
 #include "engine/Engine.h"
@@ -18,11 +19,6 @@ void Write(const std::filesystem::path& file, std::string_view bytes)
 {
     WriteFileAtomically(file, bytes);
     Log::Info("Wrote {}", file.string());
-}
-
-LevelDatabase::Layout ReadLevel(const std::filesystem::path& folder, int level)
-{
-    return LevelFiles::ReadBinaryLevel(folder / fmt::format("level{}.txt", level));
 }
 
 } // namespace
@@ -65,7 +61,7 @@ void TestSaveData::InitLevelDatabase()
 
 void TestSaveData::InitLevel(int level)
 {
-    m_levelDataBase.levelEntries.push_back({ReadLevel(PathOf("tools.levelFolder"), level)});
+    m_levelDataBase.levelEntries.push_back({BinaryLevels(PathOf("tools.levelFolder")).Read(level)});
 }
 
 void TestSaveData::ExportSeveData()
@@ -96,7 +92,7 @@ std::function<LevelDatabase::Layout(int)> TestSaveData::PvpArmies() const
 {
     if (m_engine.settings.GetString("tools.pvpLevelFolder").empty())
         return OpponentSeeder::ShippedArmies(m_engine.assets);
-    return std::bind_front(ReadLevel, PathOf("tools.pvpLevelFolder"));
+    return std::bind_front(&BinaryLevels::Read, BinaryLevels(PathOf("tools.pvpLevelFolder")));
 }
 
 std::filesystem::path TestSaveData::PathOf(std::string_view setting) const

@@ -39,6 +39,14 @@ std::function<LevelDatabase::Layout(int)> OpponentSeeder::ShippedArmies(const As
     };
 }
 
+SoldierDatas OpponentSeeder::OnBoard(const LevelDatabase::Layout& army)
+{
+    SoldierDatas groups;
+    for (const auto& [type, level, x, z] : army)
+        groups.push_back(MakeSoldierData(type, level, x + z * kBoardColumns));
+    return groups;
+}
+
 int OpponentSeeder::CreatePVPUser()
 {
     for (const char* name : kUserNames) {
@@ -74,9 +82,7 @@ bool OpponentSeeder::InitPVPLevel(int level)
     userData.Init(DataVersionType::US, m_setup.clock);
     userData.name = name;
     userData.country = "US";
-    userData.soldiers = {};
-    for (const auto& [type, soldierLevel, x, z] : m_setup.readArmy(level))
-        userData.soldiers.list.push_back(MakeSoldierData(type, soldierLevel, x + z * kBoardColumns));
+    userData.soldiers = {OnBoard(m_setup.readArmy(level))};
 
     if (!Login(name))
         return false;

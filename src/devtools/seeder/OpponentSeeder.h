@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/level/LevelDatabase.h"
+#include "core/types/SoldierData.h"
 #include "engine/base/Random.h"
 #include "engine/time/Clock.h"
 #include "platform/online/OnlineWire.h"
@@ -33,6 +34,9 @@ public:
 
     /// A `readArmy` for the armies of Level/opponents.txt.
     static std::function<LevelDatabase::Layout(int)> ShippedArmies(const Assets& assets);
+
+    /// Such an army as the records of a save.
+    static SoldierDatas OnBoard(const LevelDatabase::Layout& army);
 
     /// Creates the accounts, then uploads their armies.
     int CreatePVPUser();

@@ -1,5 +1,7 @@
 #include "battle/level/LevelDatabase.h"
+#include "battle/level/BinaryLevels.h"
 #include "engine/base/Error.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +70,18 @@ TEST(LevelDatabaseTest, ReadsCentredRowsAndExportsThem)
                             Entry{QiBing, 1, 9, 3}, Entry{JianShi, 3, 12, 3}));
     EXPECT_EQ(LevelDatabase{{database.levelEntries[1]}}.ToJson(),
               R"({"levelEntries":[{"soliderEntries":[{"type":5,"level":9,"x":10,"z":0}]}]})");
+}
+
+TEST(LevelDatabaseTest, BinaryFilesHoldTheLevelsLastWritten)
+{
+    const TempDir folder;
+    const BinaryLevels files(folder.Path());
+    EXPECT_THROW(files.ReadAll(), Error);
+
+    const auto database = LevelDatabase::Parse("S = JianShi\nC = QiBing\n1: 21S2 *13 | 2C9~\n2: 1S1\n", "test");
+    files.WriteAll(Numbered(5));
+    files.WriteAll(database);
+    EXPECT_EQ(files.ReadAll().ToJson(), database.ToJson());
 }
 
 TEST(LevelDatabaseTest, AFaultNamesItsFileAndLine)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/types/SoldierData.h"
+
+#include <map>
+
+namespace fc {
+
+/// Sets the army that a player had at each campaign level against the first trial, the first opponent and the
+/// bosses, without a wheel. Prints for each the first level, from its unlocking on, whose army wins.
+void PrintChallenges(const std::map<int, SoldierDatas>& armyAtLevel);
+
+} // namespace fc
