@@ -44,7 +44,8 @@ bool StagedBattle::FightOut()
         if (frame == kMostFrames)
             throw Error("the fight is still undecided after {} frames", frame);
         for (const auto& unit : battle.GetSoldierUnits()) {
-            if (unit->local && unit->IsHero() && unit->hp > 0 && unit->curEnergyPoint >= unit->prop.maxEnergyPoint)
+            if (unit->local && unit->IsHero() && unit->hp > 0 &&
+                unit->curEnergyPoint >= unit->prop.maxEnergyPoint)
                 MessageHub::Publish(ActiveSkillMessage{{this}, unit->prop.ultimateSkill});
         }
         Step(kFrame);

@@ -14,7 +14,8 @@ struct StagedBattle {
     void Start(const SoldierDatas& mine, const SoldierDatas& enemies);
     void Step(double seconds);
 
-    /// Plays the started fight to its end, with every ultimate skill cast when it is ready. True for a victory.
+    /// Plays the started fight to its end, with every ultimate skill cast when it is ready. True for a
+    /// victory.
     bool FightOut();
 
     Engine engine;

@@ -75,7 +75,8 @@ void PlayCampaign(const Options& options)
     player.reset();
     if (options.challenges)
         PrintChallenges(armyAtLevel);
-    fmt::print("level={} fights={} defeats={} longest_losing_streak={} median_fight_s={:.1f} longest_fight_s={:.1f}\n",
+    fmt::print("level={} fights={} defeats={} longest_losing_streak={} median_fight_s={:.1f} "
+               "longest_fight_s={:.1f}\n",
                level, tally.fights, tally.defeats, tally.longestLosingStreak, tally.seconds.Median(),
                tally.longestFight);
 }
@@ -88,7 +89,8 @@ void Declare(CLI::App& command)
         ->type_name("LEVEL")
         ->check(CLI::PositiveNumber);
     command.add_flag("--idle", options->idle, "Fight every level with the starting army, and watch no video");
-    command.add_flag("--challenges", options->challenges, "Then try the first trial and opponent, and the bosses");
+    command.add_flag("--challenges", options->challenges,
+                     "Then try the first trial and opponent, and the bosses");
     command.add_flag("--every-fight", options->everyFight, "Print each fight and the army that fought it");
     command.callback([options] { PlayCampaign(*options); });
 }

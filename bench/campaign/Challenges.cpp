@@ -47,7 +47,8 @@ std::vector<Challenge> AllChallenges()
     std::vector<Challenge> challenges{{"trial", StartupViewModel::kFirstTrialGate + 1, WinsFirstTrial},
                                       {"opponent", kArenaLevel, BeatsFirstOpponent}};
     for (int number = 1; const BossChallenge& boss : kBossChallenges)
-        challenges.push_back({fmt::format("boss{}", number++), boss.minLevel, std::bind_front(BeatsBoss, boss)});
+        challenges.push_back(
+            {fmt::format("boss{}", number++), boss.minLevel, std::bind_front(BeatsBoss, boss)});
     return challenges;
 }
 
@@ -62,7 +63,8 @@ void PrintChallenges(const std::map<int, SoldierDatas>& armyAtLevel)
             stage.save.GetMySoldierData() = CopyOf(levelAndArmy.second);
             return challenge.isWon(stage);
         };
-        const auto first = std::find_if(armyAtLevel.lower_bound(challenge.unlockLevel), armyAtLevel.end(), wins);
+        const auto first =
+            std::find_if(armyAtLevel.lower_bound(challenge.unlockLevel), armyAtLevel.end(), wins);
         fmt::print("{:<8}  opens at level {:>3}  first army {}  {}\n", challenge.name, challenge.unlockLevel,
                    wins(*armyAtLevel.begin()) ? "wins " : "loses",
                    first == armyAtLevel.end() ? "not won" : fmt::format("won at level {}", first->first));

@@ -64,7 +64,8 @@ void PlayRoundRobin()
     fmt::print("levels={} never_win_or_never_lose={}\n", kMaxSoldierLevel, unbalanced);
 }
 
-const Measurement kRoundRobin("round-robin", "Armies of one type fight the others of their grade, at every level",
+const Measurement kRoundRobin("round-robin",
+                              "Armies of one type fight the others of their grade, at every level",
                               [](CLI::App& command) { command.callback(PlayRoundRobin); });
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/messages/BoardMessages.h"
 #include "core/messages/GameStateMessages.h"
 #include "core/messages/ViewMessages.h"
+#include "core/services/IGameDataService.h"
 #include "core/services/IUserDataService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -50,15 +51,18 @@ protected:
 TEST_F(DeploymentViewTest, DragsMoveSwapAndMergeGroups)
 {
     DeployArmy({{JianShi, 1, 0}, {JianShi, 1, 6}, {GongBing, 3, 42}});
+    const auto size = [&](SoldierType type, int level) {
+        return Service<IGameDataService>().GetSoldierProp(type, level)->num;
+    };
 
     player->Drag("cell:42", "cell:48");
     EXPECT_THAT(Board(), ElementsAre(Pair(0, 1), Pair(6, 1), Pair(48, 3)));
     player->Drag("cell:48", "cell:0");
     EXPECT_THAT(Board(), ElementsAre(Pair(0, 3), Pair(6, 1), Pair(48, 1)));
-    EXPECT_EQ(player->TextOf("myBingNum"), "11");
+    EXPECT_EQ(player->TextOf("myBingNum"), std::to_string(2 * size(JianShi, 1) + size(GongBing, 3)));
     player->Drag("cell:6", "cell:48");
     EXPECT_THAT(Board(), ElementsAre(Pair(0, 3), Pair(48, 2)));
-    EXPECT_EQ(player->TextOf("myBingNum"), "9");
+    EXPECT_EQ(player->TextOf("myBingNum"), std::to_string(size(JianShi, 2) + size(GongBing, 3)));
 }
 
 TEST_F(DeploymentViewTest, NoButtonCoversTheBoardAtAnyScreenShape)

@@ -71,11 +71,12 @@ TEST_F(FightDisplayTest, BarsAndCoinsFollowTheKills)
     StageFight();
     player->Wait(0.5);
     const int enemies = Level().GetLevelData().enemyUnitNum;
+    const int mine = Level().GetLevelData().myUnitNum;
     KillEnemies(2);
 
     EXPECT_EQ(player->TextOf("enemyBar/num"), fmt::format("{}/{}", enemies - 2, enemies));
-    EXPECT_EQ(player->TextOf("myBar/num"), "22/22");
-    EXPECT_EQ(player->TextOf("coinTipsText"), "20");
+    EXPECT_EQ(player->TextOf("myBar/num"), fmt::format("{0}/{0}", mine));
+    EXPECT_EQ(player->TextOf("coinTipsText"), std::to_string(2 * Level().GetKillCoin()));
     const float fill = FillOf("enemyBar/hp");
     EXPECT_FLOAT_EQ(fill, 1 - 2.0f / static_cast<float>(enemies));
     EXPECT_GT(FillOf("enemyBar/hpBG"), fill);
@@ -118,7 +119,7 @@ TEST_F(FightDisplayTest, ATrialCarriesItsCoinsFromWaveToWaveButNotToTheNextTrial
     player->Wait(1);
     Enter(GameState::TurnTrial);
     player->Wait(0.6);
-    EXPECT_EQ(player->TextOf("coinTipsText"), std::to_string(10 * enemies));
+    EXPECT_EQ(player->TextOf("coinTipsText"), std::to_string(Level().GetKillCoin() * enemies));
 
     player->Tap("pauseButton");
     player->Tap("OnQuit");
@@ -241,7 +242,7 @@ TEST_F(FightDisplayTest, APopUpThatWasANoteShowsCoinsAgain)
     EXPECT_FALSE(player->IsVisible("field/text"));
 
     IKillUI::instance->NewKill(false, Vec3(0));
-    EXPECT_EQ(player->TextOf("field/text"), "+10");
+    EXPECT_EQ(player->TextOf("field/text"), fmt::format("+{}", Level().GetKillCoin()));
     EXPECT_TRUE(player->IsVisible("field/img"));
 }
 

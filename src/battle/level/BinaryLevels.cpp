@@ -50,7 +50,8 @@ LevelDatabase::Layout BinaryLevels::Read(int level) const
             continue;
         const auto type = static_cast<SoldierType>(storedType + 1);
         if (!IsSoldierType(type) || soldierLevel < 1 || soldierLevel > kMaxSoldierLevel)
-            throw Error("{}: no soldier of type {} and level {}", file.string(), storedType + 1, soldierLevel);
+            throw Error("{}: no soldier of type {} and level {}", file.string(), storedType + 1,
+                        soldierLevel);
         layout.push_back({type, soldierLevel, x, z});
     }
     return layout;

@@ -78,7 +78,8 @@ TEST(LevelDatabaseTest, BinaryFilesHoldTheLevelsLastWritten)
     const BinaryLevels files(folder.Path());
     EXPECT_THROW(files.ReadAll(), Error);
 
-    const auto database = LevelDatabase::Parse("S = JianShi\nC = QiBing\n1: 21S2 *13 | 2C9~\n2: 1S1\n", "test");
+    const auto database =
+        LevelDatabase::Parse("S = JianShi\nC = QiBing\n1: 21S2 *13 | 2C9~\n2: 1S1\n", "test");
     files.WriteAll(Numbered(5));
     files.WriteAll(database);
     EXPECT_EQ(files.ReadAll().ToJson(), database.ToJson());

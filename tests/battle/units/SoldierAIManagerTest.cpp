@@ -132,6 +132,8 @@ TEST_F(SoldierAIManagerTest, NothingUnderWayReachesIntoTheNextBattle)
     SetArmy(EveryType(9));
     for (const double secondsIn : {0.5, 2.0, 4.0}) {
         StartAgainstOwnArmy();
+        for (const auto& unit : battle.GetSoldierUnits())
+            unit->neverDead = true;
         // A screen may hold on to units, which then outlive their battle.
         const SoldierUnitList remembered = secondsIn > 3 ? battle.GetMySoldierUnits() : SoldierUnitList{};
         for (const double wait : {secondsIn, 1.0}) {

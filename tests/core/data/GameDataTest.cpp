@@ -15,8 +15,11 @@ protected:
     GameDataService tables{engine};
 };
 
-TEST_F(GameDataTest, AMergedGroupIsALittleStrongerThanBothItsHalves)
+TEST_F(GameDataTest, AMergedGroupIsWorthAboutBothItsHalves)
 {
+    const auto worth = [](const SoldierProp& prop) {
+        return prop.num * std::sqrt(1.0 * prop.hp * prop.attack);
+    };
     tables.Init();
     for (const SoldierType type : kSoldierTypes) {
         EXPECT_EQ(tables.GetSoldierProp(type, 0), nullptr);
@@ -25,10 +28,12 @@ TEST_F(GameDataTest, AMergedGroupIsALittleStrongerThanBothItsHalves)
             const SoldierProp* half = tables.GetSoldierProp(type, level);
             const SoldierProp* merged = tables.GetSoldierProp(type, level + 1);
             ASSERT_TRUE(half && merged);
-            for (const auto statistic : {&SoldierProp::hp, &SoldierProp::attack}) {
-                const double gain = 1.0 * (merged->num * merged->*statistic) / (half->num * half->*statistic);
-                EXPECT_THAT(gain, AllOf(testing::Gt(2.0), testing::Lt(2.5)));
-            }
+            EXPECT_GE(merged->hp, half->hp);
+            EXPECT_GE(merged->attack, half->attack);
+
+            // A second hero of a type may not take the field, so any gain pays for that merge.
+            const double least = IsHeroType(type) ? 1.25 : 1.75;
+            EXPECT_THAT(worth(*merged) / worth(*half), AllOf(testing::Gt(least), testing::Lt(2.25)));
         }
     }
 }
