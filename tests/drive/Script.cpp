@@ -3,6 +3,7 @@
 #include "core/messages/PlatformMessages.h"
 #include "core/messages/ViewMessages.h"
 #include "drive/Invariants.h"
+#include "drive/Legibility.h"
 #include "engine/base/Error.h"
 #include "engine/base/Parse.h"
 
@@ -69,6 +70,7 @@ void Script::RunLine(const std::string& line)
         {"expect", 1, kAny, [&] { Expect(words[1], value()); }},
         {"set", 1, kAny, [&] { m_player.Set(words[1], value()); }},
         {"shot", 1, 1, [&] { m_player.Shot(words[1]); }},
+        {"look", 1, 1, [&] { Look(words[1]); }},
         {"monkey", 1, 1, [&] { LetMonkeyPlay(ToNumber<int>(words[1])); }},
         {"home", 0, 0, [&] { GoHome(); }},
         {"crash", 0, 0, Crash},
@@ -100,6 +102,24 @@ void Script::GoHome()
 {
     m_player.Home();
     CheckAtRest(m_player);
+}
+
+void Script::Look(const std::string& name)
+{
+    // Long enough for a window to pop in or a panel to slide.
+    constexpr double kSettleSeconds = 0.7;
+    m_player.Wait(kSettleSeconds);
+
+    const std::vector<std::string> faults = FindIllegible(m_player.GetEngine().canvas);
+    if (pictureFolder.empty()) {
+        if (!faults.empty())
+            throw Error("{}", fmt::join(faults, "; "));
+        return;
+    }
+
+    m_player.Shot(pictureFolder / fmt::format("{:02}-{}.png", ++m_looks, name));
+    for (const std::string& fault : faults)
+        fmt::print("{}: {}\n", name, fault);
 }
 
 void Script::Expect(const std::string& key, const std::string& wanted)
