@@ -94,7 +94,7 @@ TEST_F(StartScreenTest, AWarningLeadsToWhatIsShort)
     MessageLog<ShowShopWindowMessage> shops;
     MessageHub::Publish(ShowResourceWarningDialogMessage{{}, true, false});
     player->Until("UI/ResourceWarning");
-    EXPECT_EQ(player->TextOf("title"), "Not enough gems");
+    EXPECT_EQ(player->TextOf("title"), "Not Enough Gems");
 
     player->Tap("OnGoShop");
     EXPECT_EQ(shops.messages.at(0).initScrollPos, ShowShopWindowMessage::kGems);
