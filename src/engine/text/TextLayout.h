@@ -27,6 +27,8 @@ struct TextFormat {
     bool richText = true;
     /// A factor on the usual distance between lines.
     float lineSpacing = 1;
+    /// Added to each space, as a fraction of the size.
+    float wordSpacing = 0;
 
     bool operator==(const TextFormat&) const = default;
 };

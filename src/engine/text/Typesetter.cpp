@@ -10,6 +10,7 @@ namespace fc {
 namespace {
 
 constexpr float kLinePitch = 1.25f;
+constexpr float kThinSpace = 0.2f;
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 /// A box made to measure for a text must hold it, rounding errors and all.
 constexpr float kSlack = 0.01f;
@@ -22,6 +23,18 @@ bool IsSpace(char32_t character)
 bool IsHangul(char32_t character)
 {
     return character >= U'가' && character <= U'힣';
+}
+
+bool IsDigit(char32_t character)
+{
+    return character >= U'0' && character <= U'9';
+}
+
+/// The colon of "Left:2", which needs air after it, and not that of a time.
+bool IsColonBeforeCount(std::u32string_view characters, std::size_t at)
+{
+    return characters[at] == U':' && at > 0 && at + 1 < characters.size() && !IsDigit(characters[at - 1]) &&
+           IsDigit(characters[at + 1]);
 }
 
 /// The share of the spare room that goes before the text; both alignments run start, middle, end.
@@ -67,6 +80,10 @@ void Typesetter::Shape()
             ++end;
         for (ShapedGlyph glyph : m_faces[begin]->Shape(characters.substr(begin, end - begin))) {
             glyph.character += begin;
+            if (characters[glyph.character] == U' ')
+                glyph.advance += m_format.wordSpacing;
+            else if (IsColonBeforeCount(characters, glyph.character))
+                glyph.advance += kThinSpace;
             glyph.offset.x += pen;
             pen += glyph.advance;
             m_starts[glyph.character + 1] += glyph.advance;

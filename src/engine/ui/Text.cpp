@@ -3,6 +3,11 @@
 #include "engine/Engine.h"
 
 namespace fc {
+namespace {
+
+constexpr float kOutlineInSpace = 0.75f;
+
+} // namespace
 
 void Text::SetText(std::string text)
 {
@@ -73,6 +78,8 @@ void Text::Configure(const Element& element)
     color = element.Get("color", color);
     outlineColor = element.Get("outlineColor", outlineColor);
     outline = element.Get("outline", outline);
+    // The outlines of two words would otherwise close the gap between them.
+    format.wordSpacing = outline * kOutlineInSpace;
     shadow = element.Get("shadow", shadow);
     maxWidth = element.Get("maxWidth", maxWidth);
 

@@ -27,7 +27,8 @@ SpinDisc::SpinDisc(Node& node) : WidgetComponent(node)
 {
     for (int slot = 0; slot < kSpinSlotCount; ++slot) {
         Icon(slot).Add<SpinTips>(SpinItemType::JinBi);
-        Icon(slot).ParentWidget()->rotation.z = -kSlotDegrees * static_cast<float>(slot);
+        Widget& seat = *m_seats.emplace_back(Icon(slot).ParentWidget());
+        seat.ParentWidget()->rotation.z = -kSlotDegrees * static_cast<float>(slot);
     }
 }
 
@@ -36,6 +37,7 @@ void SpinDisc::Draw(const SpinInitData& data, const SpinRewardView& strip)
     m_pan.rotation.z = m_zhiZhenBK.rotation.z = m_lastAngle = 0;
     m_shading.Complete();
     m_focusLine.alpha = 0;
+    KeepSeatsUpright();
 
     for (const SpinItem& item : data.items) {
         Image& icon = Icon(item.index);
@@ -71,8 +73,16 @@ Tween SpinDisc::Flash()
         .Append(Tween::Fade(m_focusLine, 1, m_spinFlashDuration));
 }
 
+void SpinDisc::KeepSeatsUpright() const
+{
+    for (Widget* seat : m_seats)
+        seat->rotation.z = -m_pan.rotation.z - seat->ParentWidget()->rotation.z;
+}
+
 void SpinDisc::Update(float deltaTime)
 {
+    KeepSeatsUpright();
+
     const float angle = m_pan.rotation.z;
     const float before = std::exchange(m_lastAngle, angle);
 

@@ -26,6 +26,9 @@ public:
 private:
     void Update(float deltaTime) override;
 
+    /// The prizes ride like the cabins of a big wheel, so that each can be read wherever the disc stops.
+    void KeepSeatsUpright() const;
+
     template <class T>
     T& SlotPart(std::string_view prefix, int slot) const
     {
@@ -49,6 +52,7 @@ private:
     const float m_flapSeconds = Authored<float>("flapSeconds");
     const Vec2 m_bulbStepsPerSecond = Authored<Vec2>("bulbStepsPerSecond");
 
+    std::vector<Widget*> m_seats;
     TweenHandle m_rattle;
     TweenHandle m_flap;
     TweenHandle m_shading;
