@@ -53,7 +53,8 @@ std::string FaultOf(const Text& text, float scale)
     if (std::ranges::count(layout.glyphs, 0u, &PlacedGlyph::index) > 0)
         return fmt::format("lacks a glyph of \"{}\"", words);
 
-    const bool isLongNumber = words.size() >= kLongNumberDigits && words.find_first_not_of("+0123456789") == words.npos;
+    const bool isLongNumber =
+        words.size() >= kLongNumberDigits && words.find_first_not_of("+0123456789") == words.npos;
     const float size = std::round(layout.fontSize * scale);
     if (size < (isLongNumber ? kSmallestLongNumber : kSmallestText))
         return fmt::format("shows \"{}\" {} units high", words, size);

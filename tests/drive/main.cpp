@@ -10,7 +10,8 @@
 
 namespace {
 
-void Play(const fc::GameOptions& options, fc::IVec2 size, const std::filesystem::path& pictures, std::istream& lines)
+void Play(const fc::GameOptions& options, fc::IVec2 size, const std::filesystem::path& pictures,
+          std::istream& lines)
 {
     fc::Player player(options, size);
     fc::Script script(player, options.engine.seed);
@@ -44,7 +45,8 @@ int main(int argc, char** argv)
         app.add_option("--size", size, "The screen's size")->type_name("WxH");
         app.add_option("--now", options.now, "When the game starts")->type_name("UNIX_SECONDS");
         app.add_option("--language", language, "The device's language")->type_name("NAME");
-        app.add_option("--pictures", pictures, "Where \"look\" leaves its pictures")->check(CLI::ExistingDirectory);
+        app.add_option("--pictures", pictures, "Where \"look\" leaves its pictures")
+            ->check(CLI::ExistingDirectory);
         app.add_flag("--debug", options.debug, "Show the developer tools");
         app.add_option("--scene", options.scene, "Start in a test scene")->type_name("NAME");
         app.add_option("SCRIPT", script, "A file, or - for standard input")->required();
