@@ -19,7 +19,8 @@ void RecruitReveal::Show(const SoldierData& soldier)
     if (GradeOf(soldier.type) > kCommonGrade)
         Find<ParticleEmitter>("confetti").Play();
 
-    Tween entrance = Tween::PopIn(m_figure, kPopSeconds).Insert(m_nameDelay, Tween::PopIn(m_name, kPopSeconds));
+    Tween entrance =
+        Tween::PopIn(m_figure, kPopSeconds).Insert(m_nameDelay, Tween::PopIn(m_name, kPopSeconds));
     float time = kPopSeconds;
     for (Node* star : m_stars.Children()) {
         entrance.Insert(time, Tween::PopIn(*star, kPopSeconds));
