@@ -29,7 +29,7 @@ void BossDialog::Init()
         card.Find<Text>("prize").SetText(Localize("boss.prize", challenge.winHeroLevel));
         card.Find<Text>("minLevel").SetText(Localize("boss.minLevel", challenge.minLevel));
         card.Find("locked").SetActive(locked);
-        card.Find("open").SetActive(!locked);
+        card.Find("unlocked").SetActive(!locked);
     }
 }
 

@@ -104,6 +104,7 @@ void SoldierDetail::SetExplaination(const ElementLore& lore, const SoldierProp& 
     Find("arrows").position.x = Find(m_isSkill ? "OnExplainUltimate" : "OnExplainFirstSkill").position.x;
     SetText("skillExplainName", Localize(m_isSkill ? role.skillName2 : role.skillName1));
     SetText("skillExplainCaption", Localize(m_isSkill ? "soldier.energy" : "soldier.skillTime"));
+    Find<Image>("skillExplainIcon").SetSprite(m_isSkill ? "icons/energy" : "icons/cooldown");
     if (m_isSkill) {
         Find<Text>("skillExplainHarm").SetNumber(prop.ultimateSkillDamage);
         Find<Text>("skillExplainTime").SetNumber(prop.maxEnergyPoint);
