@@ -1,6 +1,7 @@
 #include "backend/Backend.h"
 
 #include "backend/http/HttpServer.h"
+#include "support/Mutation.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -131,6 +132,36 @@ TEST_F(BackendTest, BadRequestsAreRefusedWithAReasonAndChangeNothing)
     }
     EXPECT_TRUE(BytesOnDisk() == before);
 }
+
+class MutatedRequestTest : public BackendTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MutatedRequestTest, IsAnsweredOrRefusedButIsNeverTheServersFault)
+{
+    const std::string token = AddPlayer("ann", 100);
+    const Json conditions{Where("rankScore", ">=", "50"), Where("level", "<", "9"), Where("userName", "!=", "x")};
+    const std::vector<std::pair<const char*, Json>> requests{
+        {"ping", {{"onlyIfAuthenticated", true}}},
+        {"createAccount", {{"userName", "bob"}, {"password", "secret"}}},
+        {"login", {{"userName", "bob"}, {"password", "secret"}}},
+        {"loginOutside", {{"platformKey", "Google"}, {"platformUserId", "carol"}}},
+        {"updateUser", {{"customData", {{"rankScore", "60"}, {"level", "2"}, {"name", "A"}}}, {"refresh", true}}},
+        {"search", {{"conditions", conditions}, {"count", 3}}},
+        {"reportScore", {{"board", "1"}, {"value", 5}}},
+        {"scores", {{"board", "1"}, {"from", 1}, {"count", 50}}},
+        {"ownScore", {{"board", "1"}}},
+    };
+
+    Random random(GetParam());
+    for (int i = 0; i < 2000; ++i) {
+        const auto& [operation, request] = random.Pick(requests);
+        const std::string body = WithOneValueMutated(request.dump(), random);
+        const BackendReply reply = backend.Handle(operation, token, body);
+        ASSERT_NE(reply.status, HttpStatus::ServerError) << operation << " " << body << ": " << reply.body;
+        ASSERT_TRUE(Json::accept(reply.body));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Round, MutatedRequestTest, Rounds(1));
 
 TEST_F(BackendTest, AnUpdateKeepsTheKeysItLeavesOutUnlessItReplaces)
 {

@@ -194,14 +194,12 @@ void Player::Key(const std::string& name)
     Step();
 }
 
-void Player::Home()
+void Player::Home(double quietSeconds)
 {
-    // Longer than any reward flies, or any window waits before it opens.
-    constexpr double kQuietSeconds = 5;
     constexpr double kLongestWay = 300;
     constexpr double kGlance = 0.2;
 
-    for (double spent = 0, quiet = 0; quiet < kQuietSeconds; spent += kGlance) {
+    for (double spent = 0, quiet = 0; quiet < quietSeconds; spent += kGlance) {
         if (spent > kLongestWay) {
             std::vector<std::string> views;
             std::ranges::transform(GetEngine().scene.Running<View>(), std::back_inserter(views), &View::Path);
