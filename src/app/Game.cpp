@@ -4,6 +4,7 @@
 #include "app/main/MainWindow.h"
 #include "app/splash/Preloader.h"
 #include "app/splash/Splash.h"
+#include "core/save/SaveStore.h"
 #include "core/widgets/SharedWidgets.h"
 #include "devtools/scenes/AnimationScene.h"
 #include "devtools/scenes/KitScene.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/device/Device.h"
+#include "platform/service/ThirdPartSDKServiceInternal.h"
 #include "shop/offers/ProductLabel.h"
 
 namespace fc {
@@ -25,10 +27,18 @@ Scene::Builder SplashScene(const std::string& path)
     };
 }
 
+/// The main scene cannot be built without these, and would leave the player before an empty window.
+void CheckSettings(const Settings& settings)
+{
+    SaveStore::ReadCipher(settings);
+    ThirdPartSDKServiceInternal::ReadDataVersion(settings);
+}
+
 } // namespace
 
 Game::Game(GameOptions options) : m_options(std::move(options)), m_engine(m_options.engine)
 {
+    CheckSettings(m_engine.settings);
     if (m_options.now)
         m_engine.clock.SetCalendar(*m_options.now);
     m_engine.localization.AddTable("WarLocalization");

@@ -8,7 +8,7 @@ namespace fc {
 /// An engine that knows the game's scenes. The first of them starts with the first frame.
 class Game {
 public:
-    /// An unknown scene is an error that lists the known ones.
+    /// An unknown scene is an error that lists the known ones. So is a setting that the game cannot run with.
     explicit Game(GameOptions options);
 
     Engine& GetEngine() { return m_engine; }

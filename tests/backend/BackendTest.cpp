@@ -138,13 +138,15 @@ class MutatedRequestTest : public BackendTest, public testing::WithParamInterfac
 TEST_P(MutatedRequestTest, IsAnsweredOrRefusedButIsNeverTheServersFault)
 {
     const std::string token = AddPlayer("ann", 100);
-    const Json conditions{Where("rankScore", ">=", "50"), Where("level", "<", "9"), Where("userName", "!=", "x")};
+    const Json conditions{Where("rankScore", ">=", "50"), Where("level", "<", "9"),
+                          Where("userName", "!=", "x")};
     const std::vector<std::pair<const char*, Json>> requests{
         {"ping", {{"onlyIfAuthenticated", true}}},
         {"createAccount", {{"userName", "bob"}, {"password", "secret"}}},
         {"login", {{"userName", "bob"}, {"password", "secret"}}},
         {"loginOutside", {{"platformKey", "Google"}, {"platformUserId", "carol"}}},
-        {"updateUser", {{"customData", {{"rankScore", "60"}, {"level", "2"}, {"name", "A"}}}, {"refresh", true}}},
+        {"updateUser",
+         {{"customData", {{"rankScore", "60"}, {"level", "2"}, {"name", "A"}}}, {"refresh", true}}},
         {"search", {{"conditions", conditions}, {"count", 3}}},
         {"reportScore", {{"board", "1"}, {"value", 5}}},
         {"scores", {{"board", "1"}, {"from", 1}, {"count", 50}}},

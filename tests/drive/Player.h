@@ -45,7 +45,8 @@ public:
     void Key(const std::string& name);
 
     /// Gets to the start screen from wherever the game is, by Escape and touches, and stays until nothing has
-    /// covered it for a while. The usual while is longer than any reward flies, or any window waits to open.
+    /// covered it for a while. The usual while is longer than it takes any reward to fly or any window to
+    /// open.
     void Home(double quietSeconds = 5);
 
     /// The parts of a drag. `Press` holds long enough to lift a card.

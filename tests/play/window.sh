@@ -38,7 +38,7 @@ click_until() {
 
 start_game() {
     : >"$log"
-    "$bin/fennowcrag" --data-dir "$data" --size 540x960 "$@" 2>"$log" &
+    "$bin/fennowcrag" --data-dir "$data" --size 540x960 --verbose "$@" 2>"$log" &
     game=$!
     logged_within 'State: Startup$' 120 || fail "the start screen never came"
     window=$(xdotool search --name '^Fennowcrag$' | tail -n 1)

@@ -18,9 +18,8 @@ inline auto Rounds(int usual)
 
 /// From the lowest to the highest.
 inline constexpr std::array kExtremeNumbers{
-    "-3.4e38", "-9223372036854775808", "-2147483648", "-2147483647", "-1",         "0",
-    "1e-30",   "1",                    "7",           "1000000",     "2147483647", "9223372036854775807",
-    "3.4e38"};
+    "-3.4e38", "-9223372036854775808", "-2147483648",         "-2147483647", "-1", "0", "1e-30", "1", "7",
+    "1000000", "2147483647",           "9223372036854775807", "3.4e38"};
 
 /// Texts that trouble a formatter, a parser or a typesetter. None needs escaping in JSON.
 inline std::string AwkwardText(Random& random)

@@ -4,14 +4,32 @@
 #include "core/services/IUserDataService.h"
 #include "engine/base/Error.h"
 #include "engine/base/Parse.h"
+#include "engine/time/Clock.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace fc {
 namespace {
+
+struct Range {
+    std::int64_t least;
+    std::int64_t most;
+};
+
+/// Levels and counts stop far enough below the 32-bit limit that adding to one never overflows.
+constexpr std::int64_t kMostCounted = 1'000'000'000;
+constexpr Range kCount{0, kMostCounted};
+constexpr Range kLevel{1, kMostCounted};
+
+/// For the few whose sums stop at the limit by themselves.
+constexpr Range kAnyAmount{0, std::numeric_limits<int>::max()};
+
+/// Up to the end of the year 9999 in ticks, which holds every time in Unix seconds too.
+constexpr Range kTime{0, 3'652'059 * kTicksPerDay - 1};
 
 /// The value of a member, whether it is observable or plain.
 template <class Member>
@@ -67,7 +85,16 @@ bool Parse(std::string_view text, SoldierDataList& value)
     return parsed.has_value();
 }
 
-template <auto member>
+template <auto member, Range range>
+void Confine(UserData& data)
+{
+    using Value = decltype(ValueOf(data.*member));
+    if constexpr (std::is_same_v<Value, int> || std::is_same_v<Value, std::int64_t>)
+        data.*member =
+            static_cast<Value>(std::clamp<std::int64_t>(ValueOf(data.*member), range.least, range.most));
+}
+
+template <auto member, Range range = kCount>
 constexpr SaveField Field(std::string_view key)
 {
     return {key, [](const UserData& data) { return ToText(ValueOf(data.*member)); },
@@ -77,18 +104,19 @@ constexpr SaveField Field(std::string_view key)
                     return false;
                 data.*member = std::move(value);
                 return true;
-            }};
+            },
+            Confine<member, range>};
 }
 
 constexpr std::array kSaveFields{
-    Field<&UserData::version>("version"),
+    Field<&UserData::version, kAnyAmount>("version"),
     Field<&UserData::bindAccount>("bindAccount"),
     Field<&UserData::userName>("userName"),
     Field<&UserData::password>("password"),
     Field<&UserData::name>("name"),
-    Field<&UserData::coin>("coin"),
-    Field<&UserData::gem>("gem"),
-    Field<&UserData::level>("level"),
+    Field<&UserData::coin, kAnyAmount>("coin"),
+    Field<&UserData::gem, kAnyAmount>("gem"),
+    Field<&UserData::level, kLevel>("level"),
     Field<&UserData::freeSpinLevel>("freeSpinLevel"),
     Field<&UserData::adSpinCount>("adSpinCount"),
     Field<&UserData::boxRewardLevel>("boxRewardLevel"),
@@ -98,12 +126,12 @@ constexpr std::array kSaveFields{
     Field<&UserData::musicVolume>("musicVolume"),
     Field<&UserData::language>("language"),
     Field<&UserData::chouBingCount>("chouBingCount"),
-    Field<&UserData::rankScore>("rankScore"),
+    Field<&UserData::rankScore, Range{0, kMaxRankScore}>("rankScore"),
     Field<&UserData::levelBoxGoldCount>("levelBoxGoldCount"),
-    Field<&UserData::levelBoxGoldOpenTime>("levelBoxGoldOpenTime"),
+    Field<&UserData::levelBoxGoldOpenTime, kTime>("levelBoxGoldOpenTime"),
     Field<&UserData::doubleCoinCount>("doubleCoinCount"),
     Field<&UserData::doubleCoinRemain>("doubleCoinRemain"),
-    Field<&UserData::lastPlayTime>("lastPlayTime"),
+    Field<&UserData::lastPlayTime, kTime>("lastPlayTime"),
     Field<&UserData::topPVPRankLevel>("topPVPRankLevel"),
     Field<&UserData::day>("day"),
     Field<&UserData::adCoinCount>("adCoinCount"),
@@ -113,8 +141,8 @@ constexpr std::array kSaveFields{
     Field<&UserData::gembuytroopsLevel4Count>("gembuytroopsLevel4Count"),
     Field<&UserData::gembuytroopsEliteLevel4Count>("gembuytroopsEliteLevel4Count"),
     Field<&UserData::gembuytroopsHeroLevel4Count>("gembuytroopsHeroLevel4Count"),
-    Field<&UserData::autoMergeEndTime>("autoMergeEndTime"),
-    Field<&UserData::barracksUpperLimit>("barracksUpperLimit"),
+    Field<&UserData::autoMergeEndTime, kTime>("autoMergeEndTime"),
+    Field<&UserData::barracksUpperLimit, Range{kMinBarracksUpperLimit, kMostCounted}>("barracksUpperLimit"),
     Field<&UserData::dollar>("dollar"),
     Field<&UserData::shouChong>("shouChong"),
     Field<&UserData::vip>("vip"),
@@ -122,10 +150,10 @@ constexpr std::array kSaveFields{
     Field<&UserData::boss1Tips>("boss1Tips"),
     Field<&UserData::boss2Tips>("boss2Tips"),
     Field<&UserData::boss3Tips>("boss3Tips"),
-    Field<&UserData::xianGouStartDay>("xianGouStartDay"),
+    Field<&UserData::xianGouStartDay, kTime>("xianGouStartDay"),
     Field<&UserData::buyXianGouDay>("buyXianGouDay"),
-    Field<&UserData::vipExpireTime>("vipExpireTime"),
-    Field<&UserData::ghostHelpExpireTime>("ghostHelpExpireTime"),
+    Field<&UserData::vipExpireTime, kTime>("vipExpireTime"),
+    Field<&UserData::ghostHelpExpireTime, kTime>("ghostHelpExpireTime"),
     Field<&UserData::cnLoginID>("cnLoginID"),
     Field<&UserData::cnLoginType>("cnLoginType"),
     Field<&UserData::cnLoginName>("cnLoginName"),
@@ -135,15 +163,15 @@ constexpr std::array kSaveFields{
     Field<&UserData::boss3Count>("boss3Count"),
     Field<&UserData::freeSpinCount>("freeSpinCount"),
     Field<&UserData::passCheckLevel>("passCheckLevel"),
-    Field<&UserData::passCheckVIPExpireTime>("passCheckVIPExpireTime"),
+    Field<&UserData::passCheckVIPExpireTime, kTime>("passCheckVIPExpireTime"),
     Field<&UserData::LuckyCount>("LuckyCount"),
     Field<&UserData::isVoluntarily>("isVoluntarily"),
-    Field<&UserData::signinIndex>("signinIndex"),
-    Field<&UserData::signinGetTimestamp>("signinGetTimestamp"),
+    Field<&UserData::signinIndex, Range{-1, kMostCounted}>("signinIndex"),
+    Field<&UserData::signinGetTimestamp, kTime>("signinGetTimestamp"),
     Field<&UserData::signinAdvertisingCheck>("signinAdvertisingCheck"),
-    Field<&UserData::signinGetSaveTimetamp>("signinGetSaveTimetamp"),
+    Field<&UserData::signinGetSaveTimetamp, kTime>("signinGetSaveTimetamp"),
     Field<&UserData::isUpdateCurrSigninSaveTime>("isUpdateCurrSigninSaveTime"),
-    Field<&UserData::trialLevel>("TrialLevel"),
+    Field<&UserData::trialLevel, kLevel>("TrialLevel"),
     Field<&UserData::everydayChallengeNumber>("EverydayChallengeNumber"),
     Field<&UserData::deliveredOrders>("deliveredOrders"),
     Field<&UserData::rankScoreUnreported>("rankScoreUnreported"),

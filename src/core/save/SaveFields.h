@@ -15,6 +15,8 @@ struct SaveField {
     std::string (*get)(const UserData& data);
     /// False, with nothing changed, when the text is no such value. An empty text is the zero value.
     bool (*set)(UserData& data, std::string_view text);
+    /// Brings a number back into the range that the game can reckon with.
+    void (*confine)(UserData& data);
 };
 
 /// The one table that drives both saving and loading.

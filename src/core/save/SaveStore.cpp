@@ -15,9 +15,17 @@ constexpr const char* kPasswordKey = "password";
 
 SaveStore::SaveStore(const std::filesystem::path& dataDir, const Settings& settings,
                      std::shared_ptr<IKeyring> keyring)
-    : m_file(dataDir, "User", AesCipher(settings.GetString("saveKey"), settings.GetString("saveIv"))),
-      m_credentials(dataDir, std::move(keyring))
+    : m_file(dataDir, "User", ReadCipher(settings)), m_credentials(dataDir, std::move(keyring))
 {
+}
+
+AesCipher SaveStore::ReadCipher(const Settings& settings)
+{
+    try {
+        return {settings.GetString("saveKey"), settings.GetString("saveIv")};
+    } catch (const Error& error) {
+        throw Error("The settings \"saveKey\" and \"saveIv\" are unusable. {}", error.what());
+    }
 }
 
 bool SaveStore::Read(UserData& data)

@@ -14,6 +14,9 @@ public:
     SaveStore(const std::filesystem::path& dataDir, const Settings& settings,
               std::shared_ptr<IKeyring> keyring);
 
+    /// Throws `Error` when the settings give no usable key.
+    static AesCipher ReadCipher(const Settings& settings);
+
     /// Overwrites the members whose keys can be read. False when the file must be written anew: on a first
     /// run, or because a damaged one has been set aside.
     bool Read(UserData& data);

@@ -2,6 +2,7 @@
 
 #include "core/messages/RewardMessages.h"
 #include "core/messages/ViewMessages.h"
+#include "core/save/SaveFields.h"
 #include "core/save/SoldierLists.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SFXManager.h"
@@ -32,14 +33,14 @@ void UserDataService::Load()
 {
     if (!m_store->Read(m_userData))
         Save(false);
-    m_userData.barracksUpperLimit = std::max(m_userData.barracksUpperLimit, kMinBarracksUpperLimit);
-    m_userData.trialLevel = std::max(m_userData.trialLevel, 1);
     AdoptLoadedValues();
     m_userData.country = ToCountryNameCode();
 }
 
 void UserDataService::AdoptLoadedValues()
 {
+    for (const SaveField& field : SaveFields())
+        field.confine(m_userData);
     CheckSoldiers(m_userData.soldiers, m_userData.soldiersCard);
     OnlyOneOfSameTypeDetectHeroesInBattle(m_userData.soldiers, m_userData.soldiersCard);
     InitSettings();

@@ -160,6 +160,7 @@ void WarNet::LoadNetData()
 {
     UserData& userData = m_userDataService.GetUserData();
     const OnlineUser* user = m_onlineManager.LocalUser();
+    const SoldierDatas armyBefore = userData.soldiers.list;
     if (!user || !CloudCopy::ReadIfItWins(*user, userData))
         return;
 
@@ -171,6 +172,10 @@ void WarNet::LoadNetData()
             userData.country = deviceCountry;
     }
     m_userDataService.AdoptLoadedValues();
+
+    // A slow answer can find the player on the board already, among groups that are no longer in the save.
+    if (!m_atHome && userData.soldiers.list != armyBefore)
+        MessageHub::Publish(GotoGameStateMessage{{this}, GameState::Startup});
 }
 
 } // namespace fc

@@ -38,14 +38,6 @@ class MobileStore : public IStore {
     }
 };
 
-DataVersionType ReadDataVersion(const Settings& settings)
-{
-    const std::string& name = settings.GetString("dataVersion");
-    if (const auto type = ParseEnum<DataVersionType>(name))
-        return *type;
-    throw Error("The setting \"dataVersion\" is \"{}\", not \"China\" or \"US\"", name);
-}
-
 const char* GetLoginThirdName(LoginThirdType type)
 {
     switch (type) {
@@ -68,6 +60,14 @@ void LogBoss(const char* eventId, const std::string& boss, int level, int soldie
 }
 
 } // namespace
+
+DataVersionType ThirdPartSDKServiceInternal::ReadDataVersion(const Settings& settings)
+{
+    const std::string& name = settings.GetString("dataVersion");
+    if (const auto type = ParseEnum<DataVersionType>(name))
+        return *type;
+    throw Error("The setting \"dataVersion\" is \"{}\", not \"China\" or \"US\"", name);
+}
 
 ThirdPartSDKServiceInternal::ThirdPartSDKServiceInternal(Engine& engine)
     : Scope(engine.scheduler), m_dataVersionType(ReadDataVersion(engine.settings)),

@@ -7,6 +7,7 @@
 
 namespace fc {
 
+class Settings;
 class Engine;
 class ILevelService;
 
@@ -15,6 +16,9 @@ class ILevelService;
 class ThirdPartSDKServiceInternal : public IThirdPartSDKService, Scope {
 public:
     explicit ThirdPartSDKServiceInternal(Engine& engine);
+
+    /// Throws `Error` when the setting names no data version.
+    static DataVersionType ReadDataVersion(const Settings& settings);
 
     InternalPayValue GetInternalPayValue(InternalPayType type) const override;
     bool HasRewardedVideo() const override;

@@ -5,6 +5,7 @@
 #include "drive/Invariants.h"
 #include "drive/Monkey.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/Error.h"
 #include "platform/bridge/CorvaneMobileManger.h"
 #include "platform/device/Device.h"
 #include "platform/online/OnlineWire.h"
@@ -64,8 +65,8 @@ protected:
 
     void VisitTheMenus()
     {
-        for (const char* menu : {"signIn", "passCheck", "offlineBox", "settings", "daily", "vip", "xianGouBox",
-                                 "doubleCoinButton", "levelBoxGold", "shangDian", "boss"}) {
+        for (const char* menu : {"signIn", "passCheck", "offlineBox", "settings", "daily", "vip",
+                                 "xianGouBox", "doubleCoinButton", "levelBoxGold", "shangDian", "boss"}) {
             player->Home(1);
             TapIfOffered(menu);
             NewMonkey().Play(8);
@@ -134,7 +135,8 @@ TEST_P(MutatedDataTest, ACloudCopyWithExtremeValuesInEveryKey)
         value->second = value->second.find('/') == 2 ? dates[GetParam() % 3] : ExtremeValueOf(field);
     }
     copy["version"] = "2147483647";
-    OnlineClient::instance->UpdateUser(*WarNet::instance, {}, [](const auto& error) { EXPECT_EQ(error, ""); });
+    OnlineClient::instance->UpdateUser(*WarNet::instance, {},
+                                       [](const auto& error) { EXPECT_EQ(error, ""); });
     player->Step();
 
     CrashAndRestart();
@@ -185,8 +187,8 @@ TEST_P(MutatedDataTest, OverrideTablesWithExtremeNumbers)
             // A cell of the wrong kind would only bring the shipped table back.
             for (const std::string& number : NumbersToTry()) {
                 const Json value = Json::parse(number);
-                if (column->is_number_float() ||
-                    (column->is_number() && value.is_number_integer() && std::abs(value.get<double>()) < 0x1p31)) {
+                if (column->is_number_float() || (column->is_number() && value.is_number_integer() &&
+                                                  std::abs(value.get<double>()) < 0x1p31)) {
                     *column = value;
                     break;
                 }
@@ -195,7 +197,8 @@ TEST_P(MutatedDataTest, OverrideTablesWithExtremeNumbers)
         table.erase(table.begin() + random.Range(1, std::ssize(table) + 1), table.end());
         dataDir.Write(file, table.dump());
     }
-    for (const auto& [key, value] : {std::pair{"soldiers", ToJson(army)}, {"level", "60"}, {"isVoluntarily", "True"}})
+    for (const auto& [key, value] :
+         {std::pair{"soldiers", ToJson(army)}, {"level", "60"}, {"isVoluntarily", "True"}})
         player->Set(key, value);
 
     QuitAndRestart();
@@ -210,9 +213,17 @@ TEST_P(MutatedDataTest, SettingsWithAwkwardValues)
     Json settings = Json::parse(player->GetEngine().assets.Read("settings.json"));
     for (Json& value : settings)
         value = value.is_string() ? Json(AwkwardText(random)) : Json::parse(NumbersToTry().front());
-    dataDir.Write("settings.json", settings.dump());
+    player.reset();
 
-    QuitAndRestart();
+    // The game cannot do without these three, and says so before there is a window to sit in front of.
+    for (const char* vital : {"dataVersion", "saveKey", "saveIv"}) {
+        dataDir.Write("settings.json", Json{{vital, settings[vital]}}.dump());
+        EXPECT_THAT([this] { Game game(options); }, testing::ThrowsMessage<Error>(testing::HasSubstr(vital)));
+        settings.erase(vital);
+    }
+
+    dataDir.Write("settings.json", settings.dump());
+    Start();
     NewMonkey().Play(100);
     Fight("startBattle");
     EXPECT_EQ(player->Get("state"), "BattleOver");
@@ -221,8 +232,10 @@ TEST_P(MutatedDataTest, SettingsWithAwkwardValues)
 TEST_P(MutatedDataTest, SdkMessagesAtAnyMoment)
 {
     const std::string account = R"({"Code":"200","UserID":"a","UserId":"a","UserName":"Ann"})";
-    const Json order{{"orderId", "1"},       {"productId", "com.tavroque.fennowcrag.gold.2"},
-                     {"purchaseToken", "t"}, {"purchaseState", 0},
+    const Json order{{"orderId", "1"},
+                     {"productId", "com.tavroque.fennowcrag.gold.2"},
+                     {"purchaseToken", "t"},
+                     {"purchaseState", 0},
                      {"acknowledged", false}};
     const std::vector<std::pair<std::string, std::string>> messages{
         {"onRewardedVideoCompleted", ""},
@@ -249,6 +262,25 @@ TEST_P(MutatedDataTest, SdkMessagesAtAnyMoment)
 
     // Orders that came unasked are looked at on the next start.
     QuitAndRestart();
+}
+
+using LateCloudCopyTest = OnlineGameTest;
+
+TEST_F(LateCloudCopyTest, EndsTheDeploymentOfTheArmyThatItReplaces)
+{
+    LogIn();
+    player->Tap("startBattle");
+    player->Until("Battle");
+    player->Press(player->Reach("cell:2"));
+
+    const std::string army = R"({"list":[{"type":1,"level":5,"slot":4}]})";
+    OnlineClient::instance->LocalUser()->customData = {{"version", "1000"}, {"soldiers", army}};
+    WarNet::instance->LoadNetData();
+    player->MoveTo(*player->Locate("cell:4"));
+    player->Lift();
+
+    EXPECT_EQ(player->Get("state"), "Startup");
+    EXPECT_EQ(player->Get("soldiers"), army);
 }
 
 INSTANTIATE_TEST_SUITE_P(Round, MutatedDataTest, Rounds(2));

@@ -140,6 +140,9 @@ TEST_F(SavingTest, LoadingRepairsLimitsAndSoldiers)
     RestartWith({
         {"barracksUpperLimit", "30"},
         {"TrialLevel", "0"},
+        {"level", "2147483647"},
+        {"gem", "-5"},
+        {"autoMergeEndTime", "-9223372036854775808"},
         {"soldiers", R"({"list":[{"type":11,"level":3,"slot":0},{"type":11,"level":5,"slot":1},
             {"type":11,"level":5,"slot":2},{"type":2,"level":1,"slot":99},{"type":3,"level":1,"slot":1},
             {"type":16,"level":1,"slot":5},{"type":1,"level":10,"slot":6},{"type":4294967297,"level":1,"slot":7},
@@ -148,6 +151,9 @@ TEST_F(SavingTest, LoadingRepairsLimitsAndSoldiers)
     });
     EXPECT_EQ(save->GetBarracksUpperLimit(), 50);
     EXPECT_EQ(save->GetTrialLevel(), 1);
+    EXPECT_EQ(save->GetLevel(), 1'000'000'000);
+    EXPECT_EQ(Live("gem"), "0");
+    EXPECT_EQ(save->GetAutoMergeEndTime(), 0);
     EXPECT_EQ(Live("soldiers"), R"({"list":[{"type":11,"level":5,"slot":1}]})");
     EXPECT_EQ(Live("soldiersCard"),
               R"({"list":[{"type":5,"level":2,"slot":-1},{"type":2,"level":1,"slot":-1},)"
