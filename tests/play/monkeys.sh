@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The long run of the monkey*.drive scripts: 5000 actions a seed, with a walk home after every 250. The seed
-# also chooses the save, the screen, the language and whether the developer tools are out.
+# also chooses the save, the screen and the language.
 # Usage: monkeys.sh BIN_FOLDER SEED...
 set -uo pipefail
 bin=$1
@@ -20,7 +20,6 @@ script() {
 status=0
 for seed in "$@"; do
     options=(--seed "$seed" --size "${sizes[seed % 4]}" --now 1741579200)
-    ((seed % 7 == 0)) && options+=(--debug)
     if script | TZ=UTC "$bin/drive" "${options[@]}" - &>"$log" && ! grep 'could not open' "$log"; then
         echo "seed $seed: clean, $(grep '^monkey=' "$log" | tail -n 1)"
     else

@@ -23,9 +23,7 @@ TEST_F(MemoryTest, AFightLeavesNothingBehind)
 
     player->Set("freeSpinLevel", "2");
     const std::int64_t withPoolsFilled = fight(8);
-    const std::int64_t later = fight(8);
-    fmt::print("GROWTH {}\n", later - withPoolsFilled);
-    EXPECT_LT(later - withPoolsFilled, 40'000);
+    EXPECT_LT(fight(8) - withPoolsFilled, 40'000);
 }
 
 } // namespace

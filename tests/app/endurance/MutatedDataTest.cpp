@@ -73,18 +73,21 @@ protected:
         }
     }
 
-    /// With `mode` for the button that leads to its deployment or its wheel.
-    void Fight(const std::string& mode, double longest = 40)
+    /// `mode` is the button on the start screen. False if it led to no fight, as a trial that is locked does.
+    bool Fight(const std::string& mode, double longest = 40)
     {
         player->Home(1);
         for (const std::string& button : {mode, "chouBing"s, "buttonGold"s})
             TapIfOffered(button);
+        bool fought = false;
         for (double spent = 0; spent < longest && player->Get("state") != "BattleOver"; spent += 1.6) {
             if (player->IsOpen("UI/BattleRecruit"))
                 player->Key("Escape");
             TapIfOffered("StartWar");
             TapIfOffered(player->Get("state") == "Startup" ? mode : "startBattle");
+            fought |= player->IsOpen("UI/BattleHP");
         }
+        return fought;
     }
 
     void Shot() { player->Shot(dataDir.Path() / "frame.png"); }
@@ -118,7 +121,7 @@ TEST_P(MutatedDataTest, ASaveWithExtremeValuesInEveryKey)
     ASSERT_FALSE(exists(dataDir.Path() / "User/prefs.dat.bad"));
     VisitTheMenus();
     Fight("trialStartBattle", 15);
-    Fight("startBattle");
+    EXPECT_TRUE(Fight("startBattle"));
     Shot();
 }
 
@@ -142,7 +145,7 @@ TEST_P(MutatedDataTest, ACloudCopyWithExtremeValuesInEveryKey)
     CrashAndRestart();
     ASSERT_EQ(player->Get("version"), "2147483647");
     VisitTheMenus();
-    Fight("startBattle");
+    EXPECT_TRUE(Fight("startBattle"));
 }
 
 TEST_P(MutatedDataTest, OpponentsWithImpossibleNamesAndArmies)
@@ -167,7 +170,7 @@ TEST_P(MutatedDataTest, OpponentsWithImpossibleNamesAndArmies)
     player->Wait(1);
     Shot();
     player->Set("rankScore", std::to_string(kScore));
-    Fight("match");
+    EXPECT_TRUE(Fight("match"));
     EXPECT_EQ(player->Get("state"), "BattleOver");
 }
 
@@ -202,7 +205,7 @@ TEST_P(MutatedDataTest, OverrideTablesWithExtremeNumbers)
         player->Set(key, value);
 
     QuitAndRestart();
-    Fight("startBattle", 25);
+    EXPECT_TRUE(Fight("startBattle", 25));
     Shot();
     Fight("trialStartBattle", 15);
     NewMonkey().Play(100);
@@ -217,7 +220,7 @@ TEST_P(MutatedDataTest, SettingsWithAwkwardValues)
 
     // The game cannot do without these three, and says so before there is a window to sit in front of.
     for (const char* vital : {"dataVersion", "saveKey", "saveIv"}) {
-        dataDir.Write("settings.json", Json{{vital, settings[vital]}}.dump());
+        dataDir.Write("settings.json", Json{{vital, "7"}}.dump());
         EXPECT_THAT([this] { Game game(options); }, testing::ThrowsMessage<Error>(testing::HasSubstr(vital)));
         settings.erase(vital);
     }
@@ -225,7 +228,7 @@ TEST_P(MutatedDataTest, SettingsWithAwkwardValues)
     dataDir.Write("settings.json", settings.dump());
     Start();
     NewMonkey().Play(100);
-    Fight("startBattle");
+    EXPECT_TRUE(Fight("startBattle"));
     EXPECT_EQ(player->Get("state"), "BattleOver");
 }
 
