@@ -3,7 +3,9 @@
 # as soon as a write has begun. Each save must load, whole and no older than the one before.
 # Usage: xvfb-run kills.sh BIN_FOLDER KILLS
 source "$(dirname "$0")/window.sh"
-temporary=$data/User/prefs.dat.tmp
+
+# The kill before may have left a temporary file of its own.
+is_writing() { [[ $data/User/prefs.dat.tmp -nt $data/started ]]; }
 
 shuffle_the_board() {
     while true; do
@@ -23,6 +25,7 @@ printf 'set soldiers {"list":[%s]}\nset gem 1234\n' "${groups%,}" | "$bin/drive"
 version=0
 in_mid_write=0
 for ((kill = 1; kill <= $2; ++kill)); do
+    touch "$data/started"
     start_game --scene MainScene
     click_until 270 765 'State: Battle$'
     shuffle_the_board 2>/dev/null &
@@ -30,12 +33,12 @@ for ((kill = 1; kill <= $2; ++kill)); do
 
     sleep "1.$((RANDOM % 10))$((RANDOM % 10))"
     deadline=$((SECONDS + 20))
-    while ((kill % 2 == 0 && SECONDS < deadline)) && [[ ! -e $temporary ]]; do :; done
+    while ((kill % 2 == 0 && SECONDS < deadline)) && ! is_writing; do :; done
     kill -KILL "$game" "$hand" || fail "the game had died by itself"
     wait "$game" "$hand" 2>/dev/null || true
     game=
     xdotool mouseup 1
-    [[ ! -e $temporary ]] || ((++in_mid_write))
+    ! is_writing || ((++in_mid_write))
 
     # From a copy, so that the next start meets just what this one left.
     rm -rf "$data/copy"
