@@ -29,7 +29,8 @@ TEST_F(SoundsTest, FromTheBoardToTheReward)
     Hear("wait 1; drag cell:2 cell:4", {"select", "merge"});
     Hear("tap chouBing; tap buttonGold; tap Hero", {"popup", "recruit", "born"});
     Hear("set coin 0; tap buttonGold; until UI/ResourceWarning; key Escape; tap Btn_Close", {"recruit_fail"});
-    Hear(R"(set soldiersCard {"list":[{"type":1,"level":5,"slot":-1}]}; tap OnSoldierCardLevel1)", {"deploy"});
+    Hear(R"(set soldiersCard {"list":[{"type":1,"level":5,"slot":-1}]}; tap OnSoldierCardLevel1)",
+         {"deploy"});
     Hear("set level 3; set freeSpinLevel 2; tap startBattle; wait 8",
          {"wheel_show", "spin_button", "spin", "spin_end", "spin_reward", "spin_hero"});
     Hear("set gem 0; tap SpinButton; until UI/ResourceWarning; key Escape", {"spin_fail"});
@@ -64,12 +65,13 @@ TEST_F(SoundsTest, ChestsAndPurchases)
 
 TEST_F(SoundsTest, TheArena)
 {
-    Hear("set boxRewardLevel 30; set level 30; tap later; tap match; tap googleLogin; tap loginConfirm; wait 1;"
+    Hear("set boxRewardLevel 30; set level 30; tap match; tap googleLogin; tap loginConfirm; wait 1;"
          "tap match; until PVPSpin",
          {"match"});
-    Hear(R"(set soldiers {"list":[{"type":14,"level":9,"slot":3}]}; tap StartWar; until BattleOver; tap next;)"
-         "wait 5",
-         {"rank_start", "rank_end"});
+    Hear(
+        R"(set soldiers {"list":[{"type":14,"level":9,"slot":3}]}; tap StartWar; until BattleOver; tap next;)"
+        "wait 5",
+        {"rank_start", "rank_end"});
 }
 
 } // namespace
