@@ -44,11 +44,6 @@ Texture::Texture(int width, int height, TextureFormat format, TextureFilter filt
     glTexImage2D(GL_TEXTURE_2D, 0, codes.storage, width, height, 0, codes.channels, codes.type, texels);
 }
 
-Texture::Texture(const Bitmap& bitmap, TextureFilter filter)
-    : Texture(bitmap.width, bitmap.height, TextureFormat::Rgba8, filter, bitmap.pixels.data())
-{
-}
-
 void Texture::Update(const PixelRect& region, const void* texels)
 {
     Bind();

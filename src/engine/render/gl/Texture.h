@@ -16,7 +16,6 @@ class Texture {
 public:
     /// `texels` are tightly packed rows, or null to leave the content undefined.
     Texture(int width, int height, TextureFormat format, TextureFilter filter, const void* texels = nullptr);
-    explicit Texture(const Bitmap& bitmap, TextureFilter filter = TextureFilter::Linear);
 
     void Update(const PixelRect& region, const void* texels);
     void Bind(int unit = 0) const;

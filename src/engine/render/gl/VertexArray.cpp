@@ -5,9 +5,10 @@
 namespace fc {
 namespace {
 
+// GL takes an offset into the bound buffer as a pointer.
 const void* BufferOffset(std::size_t bytes)
 {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace
