@@ -79,6 +79,8 @@ void Player::Step(int frames)
     for (int i = 0; i < frames; ++i) {
         GetEngine().Step(kFrame);
         RethrowUnhandled();
+        if (afterFrame)
+            afterFrame();
     }
 }
 

@@ -77,6 +77,9 @@ public:
     /// What closing the window does.
     void Quit();
 
+    /// For whoever wants to draw or time every frame.
+    std::function<void()> afterFrame;
+
 private:
     bool IsHome();
     void TakeAWayOut();

@@ -1,0 +1,54 @@
+#include "LiveGame.h"
+
+#include "engine/render/gl/GlCommands.h"
+
+#include <sstream>
+
+namespace fc {
+namespace {
+
+constexpr std::int64_t kCalendarStart = 1741579200;
+
+} // namespace
+
+LiveGame::LiveGame(Language language)
+    : m_player({.engine = {.dataDir = m_dataDir.Path(), .deviceLanguage = language},
+                .scene = kLoadingScene,
+                .now = kCalendarStart},
+               kScreenSize)
+{
+}
+
+std::vector<FrameTime> LiveGame::Play(std::string_view lines)
+{
+    std::vector<FrameTime> frames;
+    FrameTimer timer;
+    m_player.afterFrame = [&] {
+        Draw();
+        frames.push_back(timer.Lap());
+    };
+    RunLines(lines);
+    m_player.afterFrame = nullptr;
+    return frames;
+}
+
+void LiveGame::Skip(std::string_view lines)
+{
+    RunLines(lines);
+    Play("wait 0.3");
+}
+
+void LiveGame::RunLines(std::string_view lines)
+{
+    std::istringstream stream{std::string(lines)};
+    for (std::string line; std::getline(stream, line, ';');)
+        m_script.RunLine(line);
+}
+
+void LiveGame::Draw()
+{
+    GetRenderer().Render(m_target);
+    gl::Finish();
+}
+
+} // namespace fc

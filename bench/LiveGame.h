@@ -1,0 +1,38 @@
+#pragma once
+
+#include "FrameTimer.h"
+
+#include "drive/Script.h"
+#include "engine/host/OffscreenWindow.h"
+#include "support/TempDir.h"
+
+namespace fc {
+
+constexpr IVec2 kScreenSize{540, 960};
+
+/// The whole game from its first splash on, played by a script and drawn frame by frame as its window would
+/// draw it, but on the virtual clock and without a display.
+class LiveGame {
+public:
+    explicit LiveGame(Language language = Language::English);
+
+    /// Plays script lines, separated by semicolons, and gives the time of each frame.
+    std::vector<FrameTime> Play(std::string_view lines);
+    /// The same, but only the last moments are drawn.
+    void Skip(std::string_view lines);
+
+    Player& GetPlayer() { return m_player; }
+    Renderer& GetRenderer() { return m_window.GetRenderer(); }
+
+private:
+    void RunLines(std::string_view lines);
+    void Draw();
+
+    TempDir m_dataDir;
+    Player m_player;
+    Script m_script{m_player, 1};
+    OffscreenWindow m_window{m_player.GetEngine()};
+    Framebuffer m_target{kScreenSize.x, kScreenSize.y};
+};
+
+} // namespace fc

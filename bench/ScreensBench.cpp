@@ -1,0 +1,149 @@
+#include "LiveGame.h"
+#include "Measurement.h"
+#include "Tour.h"
+
+#include "core/services/ILevelService.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Error.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
+
+#include <fstream>
+#include <thread>
+
+namespace fc {
+namespace {
+
+constexpr double kOpeningLimitMs = 16;
+constexpr double kSplashMs = 6000;
+
+double Worst(const std::vector<FrameTime>& frames, double FrameTime::*figure)
+{
+    return std::ranges::max(frames, {}, figure).*figure;
+}
+
+double Median(const std::vector<FrameTime>& frames, double FrameTime::*figure)
+{
+    Samples samples;
+    for (const FrameTime& frame : frames)
+        samples.Add(frame.*figure);
+    return samples.Median();
+}
+
+Language ToLanguage(const CLI::Option& option)
+{
+    const auto name = option.as<std::string>();
+    if (const auto language = ParseEnum<Language>(name))
+        return *language;
+    throw Error("there is no language \"{}\"", name);
+}
+
+CLI::Option* AddLanguage(CLI::App& command)
+{
+    return command.add_option("--language", "The device's language")->default_val("English");
+}
+
+void MeasureWindows(Language language, const std::string& only)
+{
+    std::vector<std::pair<double, std::string_view>> openings;
+    for (const TourStop& stop : Tour()) {
+        if (!stop.name.starts_with(only))
+            continue;
+        // A game of its own for each, so that no window profits from what an earlier one loaded.
+        LiveGame game(language);
+        BeginTour(game);
+        game.Skip(stop.approach);
+        const std::vector<FrameTime> frames = game.Play(fmt::format("{}; wait 1", stop.open));
+        openings.emplace_back(Worst(frames, &FrameTime::own), stop.name);
+        fmt::print("{:<34} {:5.1f} ms of our own, {:5.1f} with the driver's share of the thread\n", stop.name,
+                   openings.back().first, Worst(frames, &FrameTime::thread));
+    }
+    if (openings.empty())
+        throw Error("there is no window \"{}\"", only);
+
+    std::ranges::sort(openings);
+    const auto over = std::ranges::count_if(openings, [](auto& one) { return one.first > kOpeningLimitMs; });
+    fmt::print("windows={} median_ms={:.1f} worst_ms={:.1f} worst={} over_16_ms={}\n", openings.size(),
+               openings[openings.size() / 2].first, openings.back().first, openings.back().second, over);
+}
+
+double Megabytes(std::string_view statusField)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(statusField))
+            return std::stod(line.substr(statusField.size())) * 1024 / 1e6;
+    }
+    throw Error("the system does not report {}", statusField);
+}
+
+void MeasureMemory(Language language)
+{
+    LiveGame game(language);
+    BeginTour(game);
+    const double atStart = Megabytes("VmRSS:");
+    for (const TourStop& stop : Tour()) {
+        game.Skip(stop.approach);
+        game.Play(fmt::format("{}; wait 0.5", stop.open));
+        game.Skip(fmt::format("{}; wait 1; expect state Startup; set level 45", stop.leave));
+        fmt::print("{:<34} {:.0f} MB\n", stop.name, Megabytes("VmRSS:"));
+    }
+
+    FieldFullBoard(game);
+    game.Skip("set level 400; set boxRewardLevel 400; tap startBattle; until Battle; tap startBattle");
+    // With its edges smoothed, which takes the larger buffers.
+    game.GetRenderer().smoothEdges = true;
+    game.Play("tap StartWar; wait 6");
+    fmt::print("units={} start_mb={:.0f} end_mb={:.0f} peak_mb={:.0f}\n",
+               game.GetPlayer().GetEngine().services.Resolve<ILevelService>().GetSoldierUnits().size(), atStart,
+               Megabytes("VmRSS:"), Megabytes("VmHWM:"));
+}
+
+void MeasureFrames()
+{
+    constexpr TourStop kScenes[]{
+        {"start", "", ""},
+        {"dialog", "show SettingsView", ""},
+        {"shop", "key Escape; tap gemAddButton", ""},
+        {"deployment", "key Escape; tap startBattle", ""},
+        {"wheel", "tap startBattle", ""},
+        {"fight", "tap StartWar", ""},
+    };
+
+    LiveGame game;
+    BeginTour(game);
+    std::vector<std::string> figures;
+    for (const TourStop& scene : kScenes) {
+        game.Skip(fmt::format("{}; wait 1", scene.approach));
+        const std::vector<FrameTime> frames = game.Play("wait 3");
+        const DrawStats& stats = game.GetRenderer().Stats();
+        fmt::print("{:<10} {:5.1f} ms; processor time {:5.1f}, on the game's thread {:4.1f}; {} draws, {} triangles\n",
+                   scene.name, Median(frames, &FrameTime::elapsed), Median(frames, &FrameTime::process),
+                   Median(frames, &FrameTime::thread), stats.draws, stats.triangles);
+        figures.push_back(fmt::format("{}_ms={:.1f}", scene.name, Median(frames, &FrameTime::elapsed)));
+    }
+    fmt::print("{} units={}\n", fmt::join(figures, " "),
+               game.GetPlayer().GetEngine().services.Resolve<ILevelService>().GetSoldierUnits().size());
+}
+
+const Measurement kWindows("windows", "The game's own time in the worst frame of each window's first opening",
+                           [](CLI::App& command) {
+                               CLI::Option* language = AddLanguage(command);
+                               CLI::Option* only = command.add_option("NAME", "Only the windows that begin so");
+                               command.callback([language, only] {
+                                   MeasureWindows(ToLanguage(*language), only->as<std::string>());
+                               });
+                           });
+
+const Measurement kMemory("memory", "Resident memory over a visit to every screen and a large fight",
+                          [](CLI::App& command) {
+                              CLI::Option* language = AddLanguage(command);
+                              command.callback([language] { MeasureMemory(ToLanguage(*language)); });
+                          });
+
+const Measurement kFrames("frames", "Whole frames of the main screens at 540 x 960, interface included",
+                          [](CLI::App& command) { command.callback(MeasureFrames); });
+
+} // namespace
+} // namespace fc
