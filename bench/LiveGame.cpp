@@ -19,6 +19,14 @@ LiveGame::LiveGame(Language language)
 {
 }
 
+void LiveGame::SkipSplashes()
+{
+    Play("wait 0.4");
+    while (!IsPrepared())
+        m_preparer.Work();
+    Skip("until Startup");
+}
+
 std::vector<FrameTime> LiveGame::Play(std::string_view lines)
 {
     std::vector<FrameTime> frames;
@@ -35,7 +43,7 @@ std::vector<FrameTime> LiveGame::Play(std::string_view lines)
 void LiveGame::Skip(std::string_view lines)
 {
     RunLines(lines);
-    Play("wait 0.3");
+    Play("wait 0.1");
 }
 
 void LiveGame::RunLines(std::string_view lines)
@@ -49,6 +57,7 @@ void LiveGame::Draw()
 {
     GetRenderer().Render(m_target);
     gl::Finish();
+    m_preparer.Work();
 }
 
 } // namespace fc

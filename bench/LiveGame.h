@@ -4,6 +4,7 @@
 
 #include "drive/Script.h"
 #include "engine/host/OffscreenWindow.h"
+#include "engine/render/Preparer.h"
 #include "support/TempDir.h"
 
 namespace fc {
@@ -16,22 +17,29 @@ class LiveGame {
 public:
     explicit LiveGame(Language language = Language::English);
 
+    /// Gets to the start screen with everything done that the splashes leave time for, drawing little of them.
+    void SkipSplashes();
+
     /// Plays script lines, separated by semicolons, and gives the time of each frame.
     std::vector<FrameTime> Play(std::string_view lines);
     /// The same, but only the last moments are drawn.
     void Skip(std::string_view lines);
 
+    /// What the window does after each step of the engine.
+    void Draw();
+
+    bool IsPrepared() const { return m_preparer.IsDone(); }
     Player& GetPlayer() { return m_player; }
     Renderer& GetRenderer() { return m_window.GetRenderer(); }
 
 private:
     void RunLines(std::string_view lines);
-    void Draw();
 
     TempDir m_dataDir;
     Player m_player;
     Script m_script{m_player, 1};
     OffscreenWindow m_window{m_player.GetEngine()};
+    Preparer m_preparer{m_player.GetEngine(), m_window.GetCanvasRenderer()};
     Framebuffer m_target{kScreenSize.x, kScreenSize.y};
 };
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kOpeningLimitMs = 16;
 constexpr double kSplashMs = 6000;
+constexpr std::chrono::microseconds kSplashFrame{16667};
 
 double Worst(const std::vector<FrameTime>& frames, double FrameTime::*figure)
 {
@@ -42,6 +43,30 @@ Language ToLanguage(const CLI::Option& option)
 CLI::Option* AddLanguage(CLI::App& command)
 {
     return command.add_option("--language", "The device's language")->default_val("English");
+}
+
+void MeasureStart(Language language)
+{
+    FrameTimer timer;
+    LiveGame game(language);
+    game.Play("wait 0.033");
+    const double firstFrameMs = timer.Lap().elapsed;
+
+    // The splashes wait in real time, so a long frame of theirs delays nothing but the preparations.
+    Engine& engine = game.GetPlayer().GetEngine();
+    double shownMs = 0;
+    double preparedMs = 0;
+    for (double frameMs = 0; game.GetPlayer().GetGame().State() != GameState::Startup; shownMs += frameMs) {
+        const auto due = std::chrono::steady_clock::now() + kSplashFrame;
+        engine.Step(frameMs / 1000);
+        game.Draw();
+        std::this_thread::sleep_until(due);
+        frameMs = timer.Lap().elapsed;
+        if (!game.IsPrepared())
+            preparedMs = shownMs + frameMs;
+    }
+    fmt::print("ready_ms={:.0f} first_frame_ms={:.0f} prepared_after_ms={:.0f} prepared={}\n",
+               firstFrameMs + shownMs - kSplashMs, firstFrameMs, preparedMs, game.IsPrepared());
 }
 
 void MeasureWindows(Language language, const std::string& only)
@@ -126,6 +151,12 @@ void MeasureFrames()
     fmt::print("{} units={}\n", fmt::join(figures, " "),
                game.GetPlayer().GetEngine().services.Resolve<ILevelService>().GetSoldierUnits().size());
 }
+
+const Measurement kStart("start", "How long the start screen takes to appear, less the splashes' fixed waits",
+                         [](CLI::App& command) {
+                             CLI::Option* language = AddLanguage(command);
+                             command.callback([language] { MeasureStart(ToLanguage(*language)); });
+                         });
 
 const Measurement kWindows("windows", "The game's own time in the worst frame of each window's first opening",
                            [](CLI::App& command) {

@@ -90,10 +90,10 @@ std::span<const TourStop> Tour()
 void BeginTour(LiveGame& game)
 {
     constexpr int kGroups = 15;
-    game.Play("until Startup; wait 0.5");
+    game.SkipSplashes();
     game.GetPlayer().Set("soldiers", Groups(kGroups, true));
     game.GetPlayer().Set("soldiersCard", Groups(2 * kGroups, false));
-    game.Skip("set level 45; set boxRewardLevel 45; set freeSpinLevel 9999; set coin 9000; set gem 9000");
+    game.Skip("wait 1; set level 45; set boxRewardLevel 45; set freeSpinLevel 9999; set coin 9000; set gem 9000");
 }
 
 void FieldFullBoard(LiveGame& game)

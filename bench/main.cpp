@@ -1,5 +1,7 @@
 #include "Measurement.h"
 
+#include "engine/base/Log.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -7,6 +9,7 @@ int main(int argc, char** argv)
 {
     CLI::App app("Measures Fennowcrag. Each measurement ends with one line of key=value pairs.", "bench");
     app.require_subcommand(1);
+    fc::Log::SetLevel(fc::Log::Level::Warn);
     for (const fc::Measurement* measurement : fc::Measurement::All())
         measurement->declare(*app.add_subcommand(measurement->name, measurement->description));
 

@@ -9,6 +9,12 @@ namespace {
 
 /// Long enough for every effect to have put out a particle.
 constexpr float kRehearsalSeconds = 0.2f;
+constexpr std::string_view kSpriteFolder = "UIsprite";
+
+std::string WithoutExtension(const std::string& file)
+{
+    return file.substr(0, file.rfind('.'));
+}
 
 } // namespace
 
@@ -39,7 +45,11 @@ Routine Preloader::Load()
     rehearsal.Destroy();
     battleScene.SetActive(false);
 
+    // Once a sprite has been named, the window gets its picture ready.
     Engine& engine = GetEngine();
+    for (const std::string& file : engine.assets.List(kSpriteFolder, ".svg"))
+        engine.sprites.Get(WithoutExtension(file).substr(kSpriteFolder.size() + 1));
+
     const std::vector<std::string> sounds = engine.assets.List("audio", ".wav");
     for (const std::filesystem::path file : sounds) {
         co_await NextFrame();
@@ -51,7 +61,7 @@ Routine Preloader::Load()
         if (file.starts_with("UI/Kit/"))
             continue;
         co_await NextFrame();
-        engine.views.Preload(file.substr(0, file.rfind('.')));
+        engine.views.Preload(WithoutExtension(file));
     }
 }
 

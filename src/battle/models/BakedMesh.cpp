@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <span>
 
 namespace fc {
 namespace {
 
-constexpr int kPoseTextureWidth = 1024; // As in soldier.glsl.
+constexpr int kTexelsABone = 3; // As in soldier.glsl.
 /// By detail: the coarser ones are seen from farther away.
 constexpr std::array kOutlineWidths{0.045f, 0.034f, 0.022f};
 const Paint kInk{.color = Vec3(0x2b, 0x21, 0x40) / 255.0f, .glow = 1.0f};
@@ -17,12 +19,6 @@ Vec3 Direction(Vec3 vector)
 {
     const float length = glm::length(vector);
     return length > 1e-12f ? vector / length : Vec3(0.0f, 1.0f, 0.0f);
-}
-
-float PackNormal(Vec3 normal)
-{
-    const glm::uvec3 bytes{Direction(normal) * 127.0f + 128.0f};
-    return static_cast<float>(bytes.x | bytes.y << 8 | bytes.z << 16);
 }
 
 Shape PlacedShape(const ModelPiece& piece, Detail detail)
@@ -37,104 +33,107 @@ Shape PlacedShape(const ModelPiece& piece, Detail detail)
     return shape;
 }
 
-/// For each point, the normals of the faces that meet there, as long as the faces are large.
-std::vector<std::vector<Vec3>> FacesAround(const Shape& shape, std::vector<Vec3>& faceNormals)
-{
-    std::vector<std::vector<Vec3>> around(shape.points.size());
-    for (const auto& [a, b, c] : shape.triangles) {
-        const Vec3 normal = glm::cross(shape.points[b] - shape.points[a], shape.points[c] - shape.points[a]);
-        faceNormals.push_back(Direction(normal));
-        for (const int corner : {a, b, c}) {
-            // Both halves of a quad count once, or round shapes would be shaded askew.
-            const auto same = [&](Vec3 other) {
-                return glm::dot(Direction(other), faceNormals.back()) > 0.9999f;
-            };
-            if (std::ranges::none_of(around[corner], same))
-                around[corner].push_back(normal);
+struct Face {
+    Vec3 normal;
+    float area;
+};
+
+/// The faces that meet at each point of a shape.
+class Corners {
+public:
+    explicit Corners(const Shape& shape) : m_first(shape.points.size() + 1), m_count(shape.points.size())
+    {
+        for (const auto& triangle : shape.triangles) {
+            for (const int point : triangle)
+                ++m_first[point + 1];
         }
+        std::partial_sum(m_first.begin(), m_first.end(), m_first.begin());
+        m_faces.resize(m_first.back());
     }
-    return around;
-}
+
+    std::span<const Face> Around(size_t point) const { return {m_faces.data() + m_first[point], m_count[point]}; }
+
+    /// Both halves of a quad count once, or round shapes would be shaded askew.
+    void Add(size_t point, const Face& face)
+    {
+        const auto same = [&](const Face& other) { return glm::dot(other.normal, face.normal) > 0.9999f; };
+        if (std::ranges::none_of(Around(point), same))
+            m_faces[m_first[point] + m_count[point]++] = face;
+    }
+
+private:
+    std::vector<size_t> m_first;
+    std::vector<size_t> m_count;
+    std::vector<Face> m_faces;
+};
 
 class Baker {
 public:
     void Add(const ModelPiece& piece, int skin, Look look)
     {
         const Shape shape = PlacedShape(piece, look.detail);
+        Corners corners(shape);
         std::vector<Vec3> faceNormals;
-        const auto around = FacesAround(shape, faceNormals);
-        AddSurface(shape, faceNormals, around, piece.bone, piece.paint[skin]);
-        if (look.inked && piece.outlined)
-            AddOutline(shape, around, piece.bone, kOutlineWidths[static_cast<size_t>(look.detail)]);
-    }
-
-    BakedMesh Finish(const SoldierModel& model, FrameRange frames)
-    {
-        const int rows = static_cast<int>(m_rest.size()) * frames.count / kPoseTextureWidth + 1;
-        DataTexture poses{kPoseTextureWidth, rows, {}};
-        poses.texels.reserve(static_cast<size_t>(kPoseTextureWidth * rows));
-        for (int frame = frames.first; frame < frames.first + frames.count; ++frame) {
-            const std::vector<Mat4> pose = model.Pose(frame);
-            for (const RestVertex& vertex : m_rest) {
-                const Mat4& bone = pose[vertex.bone];
-                poses.texels.emplace_back(Vec3(bone * Vec4(vertex.position, 1.0f)),
-                                          PackNormal(Vec3(bone * Vec4(vertex.normal, 0.0f))));
-            }
+        faceNormals.reserve(shape.triangles.size());
+        for (const auto& [a, b, c] : shape.triangles) {
+            const Vec3 cross = glm::cross(shape.points[b] - shape.points[a], shape.points[c] - shape.points[a]);
+            faceNormals.push_back(Direction(cross));
+            for (const int point : {a, b, c})
+                corners.Add(point, {faceNormals.back(), glm::length(cross)});
         }
-        poses.texels.resize(static_cast<size_t>(kPoseTextureWidth * rows));
 
-        const Vec4 layout{m_rest.size(), model.FirstFrame(SoldierModel::ClipCount), frames.first,
-                          frames.count};
-        return {std::make_shared<Mesh>(std::move(m_mesh)), std::make_shared<DataTexture>(std::move(poses)),
-                layout};
+        AddSurface(shape, faceNormals, corners, Painted(piece.paint[skin], piece.bone));
+        if (look.inked && piece.outlined)
+            AddOutline(shape, corners, Painted(kInk, piece.bone), kOutlineWidths[static_cast<size_t>(look.detail)]);
     }
+
+    /// A copy, which has no room to spare.
+    std::shared_ptr<const Mesh> Finish() const { return std::make_shared<Mesh>(m_mesh); }
 
 private:
-    struct RestVertex {
-        Vec3 position;
-        Vec3 normal;
-        int bone;
-    };
-
-    uint32_t AddVertex(const RestVertex& vertex, const Paint& paint)
+    static MeshVertex Painted(const Paint& paint, int bone)
     {
-        m_rest.push_back(vertex);
-        m_mesh.vertices.push_back(
-            {.color = ToRgba8(Color(paint.color, paint.team)), .uv = {paint.gloss, paint.glow}});
-        return static_cast<uint32_t>(m_rest.size() - 1);
+        return {.color = ToRgba8(Color(paint.color, paint.team)),
+                .uv = {paint.gloss, static_cast<float>(bone) + paint.glow / 2}};
     }
 
-    void AddSurface(const Shape& shape, const std::vector<Vec3>& faceNormals,
-                    const std::vector<std::vector<Vec3>>& around, int bone, const Paint& paint)
+    uint32_t AddVertex(Vec3 position, Vec3 normal, const MeshVertex& painted)
+    {
+        m_mesh.vertices.push_back({position, normal, painted.color, painted.uv});
+        return static_cast<uint32_t>(m_mesh.vertices.size() - 1);
+    }
+
+    void AddSurface(const Shape& shape, const std::vector<Vec3>& faceNormals, const Corners& corners,
+                    const MeshVertex& painted)
     {
         const float smoothFrom = std::cos(glm::radians(shape.crease));
         std::vector<std::vector<uint32_t>> verticesAt(shape.points.size());
         for (size_t face = 0; face < shape.triangles.size(); ++face) {
             for (const int point : shape.triangles[face]) {
                 Vec3 sum{0.0f};
-                for (const Vec3 other : around[point]) {
-                    if (glm::dot(Direction(other), faceNormals[face]) >= smoothFrom)
-                        sum += other;
+                for (const Face& other : corners.Around(point)) {
+                    if (glm::dot(other.normal, faceNormals[face]) >= smoothFrom)
+                        sum += other.normal * other.area;
                 }
                 const Vec3 normal = Direction(sum);
                 auto& known = verticesAt[point];
-                auto vertex = std::ranges::find(known, normal, [&](uint32_t i) { return m_rest[i].normal; });
+                auto vertex = std::ranges::find(known, normal, [&](uint32_t i) { return m_mesh.vertices[i].normal; });
                 if (vertex == known.end())
-                    vertex = known.insert(vertex, AddVertex({shape.points[point], normal, bone}, paint));
+                    vertex = known.insert(vertex, AddVertex(shape.points[point], normal, painted));
                 m_mesh.indices.push_back(*vertex);
             }
         }
     }
 
     /// A slightly larger shell turned inside out: only its far side is drawn, and shows as a line of ink.
-    void AddOutline(const Shape& shape, const std::vector<std::vector<Vec3>>& around, int bone, float width)
+    void AddOutline(const Shape& shape, const Corners& corners, const MeshVertex& painted, float width)
     {
-        const auto first = static_cast<uint32_t>(m_rest.size());
+        const auto first = static_cast<uint32_t>(m_mesh.vertices.size());
         for (size_t point = 0; point < shape.points.size(); ++point) {
             Vec3 sum{0.0f};
-            for (const Vec3 normal : around[point])
-                sum += Direction(normal);
-            AddVertex({shape.points[point] + Direction(sum) * width, Direction(sum), bone}, kInk);
+            for (const Face& face : corners.Around(point))
+                sum += face.normal;
+            AddVertex(shape.points[point] + Direction(sum) * width, Direction(sum), painted);
         }
         for (const auto& [a, b, c] : shape.triangles) {
             for (const int corner : {a, c, b})
@@ -143,19 +142,31 @@ private:
     }
 
     Mesh m_mesh;
-    std::vector<RestVertex> m_rest;
 };
 
 } // namespace
 
-BakedMesh BakedMesh::Bake(const SoldierModel& model, int skin, Look look, FrameRange frames)
+std::shared_ptr<const DataTexture> BakePoses(const SoldierModel& model)
+{
+    DataTexture poses{static_cast<int>(model.bones.size()) * kTexelsABone,
+                      model.FirstFrame(SoldierModel::ClipCount)};
+    for (int frame = 0; frame < poses.height; ++frame) {
+        for (const Mat4& bone : model.Pose(frame)) {
+            const Mat4 rows = glm::transpose(bone);
+            poses.texels.insert(poses.texels.end(), {rows[0], rows[1], rows[2]});
+        }
+    }
+    return std::make_shared<DataTexture>(poses);
+}
+
+std::shared_ptr<const Mesh> BakeShape(const SoldierModel& model, int skin, Look look)
 {
     Baker baker;
     for (const ModelPiece& piece : model.pieces) {
         if (piece.skins[skin] && piece.details[static_cast<size_t>(look.detail)])
             baker.Add(piece, skin, look);
     }
-    return baker.Finish(model, frames);
+    return baker.Finish();
 }
 
 void BakedMesh::Dress(InstanceBatch& batch, const Material& material) const
@@ -163,7 +174,6 @@ void BakedMesh::Dress(InstanceBatch& batch, const Material& material) const
     batch.mesh = mesh;
     batch.material = material;
     batch.material.data = poses;
-    batch.material.uniforms["u_layout"] = layout;
 }
 
 Instance PosedInstance(const Mat4& transform, float animFrame)

@@ -13,22 +13,17 @@ struct Look {
     auto operator<=>(const Look&) const = default;
 };
 
-/// A run of a model's baked frames.
-struct FrameRange {
-    int first = 0;
-    int count = 0;
-};
+/// One skin of a model in one look, each vertex in the space of its bone. A vertex's alpha is its share of team
+/// colour, its u its gloss, and its v the number of its bone plus half its glow.
+std::shared_ptr<const Mesh> BakeShape(const SoldierModel& model, int skin, Look look);
 
-/// One skin of a model in one look, with the place of every vertex in every frame worked out.
+/// Where every bone is in every frame: a row a frame, and in it three texels a bone, the rows of its matrix.
+std::shared_ptr<const DataTexture> BakePoses(const SoldierModel& model);
+
+/// All that the soldier shader needs to place every vertex in every frame.
 struct BakedMesh {
-    /// Holds only the paint: a vertex's alpha is its share of team colour, its uv its gloss and glow.
     std::shared_ptr<const Mesh> mesh;
-    /// Frame after frame, a texel a vertex: the position, and in w the normal at eight bits an axis.
     std::shared_ptr<const DataTexture> poses;
-    /// Vertices a frame, frames of the whole model, first frame baked, frames baked.
-    Vec4 layout{0.0f};
-
-    static BakedMesh Bake(const SoldierModel& model, int skin, Look look, FrameRange frames);
 
     /// Makes a batch draw this mesh in one of the soldier materials.
     void Dress(InstanceBatch& batch, const Material& material) const;

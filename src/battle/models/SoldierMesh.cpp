@@ -5,12 +5,16 @@ namespace fc {
 const BakedMesh& SoldierMesh::Baked(Look look)
 {
     BakedMesh& baked = m_baked[look];
-    if (!baked.mesh) {
-        const int first = look.detail == Detail::Showcase ? m_model->FirstFrame(SoldierModel::Win) : 0;
-        const int end = m_model->FirstFrame(SoldierModel::ClipCount);
-        baked = BakedMesh::Bake(*m_model, m_skin, look, {first, end - first});
-    }
+    if (!baked.mesh)
+        baked = Bake(look);
     return baked;
+}
+
+BakedMesh SoldierMesh::Bake(Look look)
+{
+    if (!m_poses)
+        m_poses = BakePoses(*m_model);
+    return {BakeShape(*m_model, m_skin, look), m_poses};
 }
 
 } // namespace fc

@@ -16,12 +16,14 @@ public:
 
     const SoldierModel& Model() const { return *m_model; }
 
-    /// The showcase holds the victory clip alone; the other details hold all four.
+    /// Kept for the next time.
     const BakedMesh& Baked(Look look);
+    BakedMesh Bake(Look look);
 
 private:
     std::shared_ptr<const SoldierModel> m_model;
     int m_skin;
+    std::shared_ptr<const DataTexture> m_poses;
     std::map<Look, BakedMesh> m_baked;
 };
 

@@ -18,10 +18,9 @@ constexpr float kPortraitSize = 256.0f;
 Bitmap PaintSoldier(BatchRenderer& renderer, const GPUAnimationAsset& asset, int skin,
                     const ModelFraming& framing, int pixels, const Color& background)
 {
-    const SoldierModel& model = asset.mesh[skin]->Model();
-    InstanceBatch batch{.instances = {PosedInstance(framing.Fit(), 0.0f)}};
-    BakedMesh::Bake(model, skin, {Detail::Showcase}, {asset.winFrameStart, 1})
-        .Dress(batch, *asset.localMaterial[skin]);
+    const float pose = static_cast<float>(asset.winFrameStart) / static_cast<float>(asset.animFrameSum);
+    InstanceBatch batch{.instances = {PosedInstance(framing.Fit(), pose)}};
+    asset.mesh[skin]->Bake({Detail::Showcase}).Dress(batch, *asset.localMaterial[skin]);
     const auto viewpoint =
         Viewpoint::LookAt(-kForward * kPictureDistance, Vec3(0.0f), kPictureFieldOfView, 1.0f);
     return renderer.Capture({&batch}, viewpoint, pixels, pixels, background);

@@ -229,6 +229,7 @@ void DesktopWindow::RunFrame()
             m_smoothing->Update(std::chrono::duration<double>(steady_clock::now() - now).count());
     }
     SDL_GL_SwapWindow(m_window.get());
+    m_preparer.Work();
 }
 
 void DesktopWindow::WaitForNextFrame()

@@ -2,6 +2,7 @@
 
 #include "engine/host/SmoothingGovernor.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/Preparer.h"
 #include "engine/render/gl/GlContext.h"
 
 #include <chrono>
@@ -50,6 +51,7 @@ private:
     GlContext m_context;
     Renderer m_renderer{m_engine};
     CanvasRenderer m_canvasRenderer{m_engine, m_renderer};
+    Preparer m_preparer{m_engine, m_canvasRenderer};
     std::optional<SmoothingGovernor> m_smoothing; ///< Only on software GL.
     double m_lastFrame = 0;
     Time m_nextFrame;

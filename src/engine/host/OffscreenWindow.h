@@ -20,6 +20,7 @@ public:
     }
 
     Renderer& GetRenderer() { return m_renderer; }
+    CanvasRenderer& GetCanvasRenderer() { return m_canvasRenderer; }
 
 private:
     OffscreenContext m_context;

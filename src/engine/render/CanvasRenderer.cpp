@@ -66,7 +66,7 @@ CanvasRenderer::~CanvasRenderer()
 
 void CanvasRenderer::Draw(const PixelRect& viewport, DrawStats& stats)
 {
-    m_sprites.Trim();
+    m_sprites.BeginFrame();
     m_glyphs.Trim();
 
     const Vec2 pixels(viewport.width, viewport.height);
@@ -105,14 +105,16 @@ void CanvasRenderer::AddImage(const Image& image, const Inherited& inherited)
     m_mesh.Build(image);
     if (color.a < kInvisible || m_mesh.Triangles().empty())
         return;
+    if (!image.sprite)
+        return AddRectangle(color, image.additive, inherited);
 
     // What is scaled down is mostly popping in or out, and is about to need its full size.
     const float density = std::max(inherited.Density(), m_engine.screen.PixelsPerUnit());
-    TextureRegion picture = FindPicture(image.sprite, density * m_mesh.Magnification());
+    TextureRegion picture = FindPicture(*image.sprite, density * m_mesh.Magnification());
     if (!picture.texture)
         return;
     // Only frames and tags reach the edge of their picture.
-    if (image.sprite && image.sprite->IsSliced() && inherited.toPixels[0].y != 0)
+    if (image.sprite->IsSliced() && inherited.toPixels[0].y != 0)
         picture = SpriteAtlas::Feathered(picture);
 
     const Rgba8 tint = Premultiplied(color, image.additive);
@@ -123,13 +125,19 @@ void CanvasRenderer::AddImage(const Image& image, const Inherited& inherited)
     Submit(CanvasDrawList::Shader::Image, picture.texture, inherited);
 }
 
-TextureRegion CanvasRenderer::FindPicture(const Sprite* sprite, float density)
+void CanvasRenderer::AddRectangle(Color color, bool additive, const Inherited& inherited)
 {
-    if (!sprite)
-        return m_sprites.White();
-    if (sprite->renderTexture)
-        return {m_renderer.FindTexture(sprite->renderTexture)};
-    return m_sprites.Find(*sprite, density);
+    const Rgba8 tint = Premultiplied(inherited.greyed ? GreyedOut(color) : color, additive);
+    for (const ImageMesh::Corner& corner : m_mesh.Triangles())
+        m_vertices.push_back({inherited.Place(corner.position), Vec2(0), tint, Vec2(0)});
+    Submit(CanvasDrawList::Shader::Plain, nullptr, inherited);
+}
+
+TextureRegion CanvasRenderer::FindPicture(const Sprite& sprite, float density)
+{
+    if (sprite.renderTexture)
+        return {m_renderer.FindTexture(sprite.renderTexture)};
+    return m_sprites.Find(sprite, density);
 }
 
 void CanvasRenderer::AddText(const Text& text, const Inherited& inherited)

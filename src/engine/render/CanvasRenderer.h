@@ -18,6 +18,9 @@ public:
     CanvasRenderer(const CanvasRenderer&) = delete;
     ~CanvasRenderer();
 
+    SpriteAtlas& Sprites() { return m_sprites; }
+    GlyphAtlas& Glyphs() { return m_glyphs; }
+
 private:
     /// What a widget takes from those above it.
     struct Inherited {
@@ -44,7 +47,8 @@ private:
     void Draw(const PixelRect& viewport, DrawStats& stats);
     void AddWidget(const Widget& widget, Inherited inherited);
     void AddImage(const Image& image, const Inherited& inherited);
-    TextureRegion FindPicture(const Sprite* sprite, float density);
+    void AddRectangle(Color color, bool additive, const Inherited& inherited);
+    TextureRegion FindPicture(const Sprite& sprite, float density);
     void AddText(const Text& text, const Inherited& inherited);
     void AddCoat(const Text& text, const Coat& coat, const Inherited& inherited);
     void Submit(CanvasDrawList::Shader shader, const Texture* texture, const Inherited& inherited);

@@ -44,18 +44,26 @@ bool SpriteLibrary::Has(std::string_view name) const
 const Sprite& SpriteLibrary::Get(std::string_view name)
 {
     const auto known = m_sprites.find(name);
-    return known != m_sprites.end() ? known->second : m_sprites.emplace(name, Load(name)).first->second;
+    return known != m_sprites.end() ? known->second : Keep(Load(name));
 }
 
 const Sprite& SpriteLibrary::Add(const std::string& name, std::shared_ptr<const RenderTexture> texture)
 {
     const Vec2 size(texture->width, texture->height);
-    return m_sprites[name] = {.name = name, .size = size, .renderTexture = std::move(texture)};
+    return Keep({.name = name, .size = size, .renderTexture = std::move(texture)});
 }
 
 const Sprite& SpriteLibrary::Add(const std::string& name, Vec2 size, SpritePainter painter)
 {
-    return m_sprites[name] = {.name = name, .size = size, .painter = std::move(painter)};
+    return Keep({.name = name, .size = size, .painter = std::move(painter)});
+}
+
+const Sprite& SpriteLibrary::Keep(Sprite sprite)
+{
+    const auto [entry, isNew] = m_sprites.try_emplace(sprite.name);
+    if (isNew)
+        m_known.push_back(&entry->second);
+    return entry->second = std::move(sprite);
 }
 
 Sprite SpriteLibrary::Load(std::string_view name) const
@@ -72,6 +80,8 @@ Sprite SpriteLibrary::Load(std::string_view name) const
     const Element svg = Element::Parse(m_assets.Read(SourceOf(name)), SourceOf(name));
     sprite.size = {svg.Get<float>("width"), svg.Get<float>("height")};
     sprite.border = ReadBorder(svg, sprite.size);
+    if (svg.Get("data-soft", false))
+        sprite.picture = std::exchange(sprite.nativePicture, {});
     return sprite;
 }
 

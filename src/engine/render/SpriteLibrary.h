@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 
 #include <map>
+#include <vector>
 
 namespace fc {
 
@@ -11,7 +12,8 @@ class Assets;
 /// Every picture the canvas can show, by name. Needs no window, and a sprite's address never changes.
 ///
 /// "icons/coin" is assets/UIsprite/icons/coin.svg. The root element's `width` and `height` are its native
-/// size, and `data-slice="left top right bottom"` makes it nine-slice. "flags/PT" is a country's flag.
+/// size, and `data-slice="left top right bottom"` makes it nine-slice. With `data-soft="true"` it is never drawn from more than
+/// its native detail. "flags/PT" is a country's flag.
 class SpriteLibrary {
 public:
     explicit SpriteLibrary(const Assets& assets) : m_assets(assets) {}
@@ -27,11 +29,16 @@ public:
     /// Names a still, which is painted when it is first drawn, at the size it is drawn at.
     const Sprite& Add(const std::string& name, Vec2 size, SpritePainter painter);
 
+    /// Every sprite that has been asked for or added, in that order.
+    const std::vector<const Sprite*>& Known() const { return m_known; }
+
 private:
+    const Sprite& Keep(Sprite sprite);
     Sprite Load(std::string_view name) const;
 
     const Assets& m_assets;
     std::map<std::string, Sprite, std::less<>> m_sprites;
+    std::vector<const Sprite*> m_known;
 };
 
 } // namespace fc

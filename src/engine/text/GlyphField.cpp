@@ -51,7 +51,7 @@ private:
             const float dy = static_cast<float>(y) - from.y;
             for (int x = left; x <= right; ++x) {
                 const float dx = static_cast<float>(x) - from.x;
-                const float along = std::clamp(dx * projector.x + dy * projector.y, 0.0f, 1.0f);
+                const float along = std::min(std::max(dx * projector.x + dy * projector.y, 0.0f), 1.0f);
                 const float offX = dx - edge.x * along;
                 const float offY = dy - edge.y * along;
                 row[x] = std::min(row[x], offX * offX + offY * offY);

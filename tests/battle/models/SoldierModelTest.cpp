@@ -15,13 +15,13 @@ using SoldierModelTest = EngineTest;
 
 float FarthestMove(const BakedMesh& baked, int frameA, int frameB)
 {
-    const int vertices = static_cast<int>(baked.mesh->vertices.size());
+    const auto place = [&poses = *baked.poses](const MeshVertex& vertex, int frame) {
+        const Vec4* rows = &poses.texels.at(frame * poses.width + 3 * static_cast<int>(vertex.uv.y));
+        return Vec4(vertex.position, 1) * glm::mat3x4(rows[0], rows[1], rows[2]);
+    };
     float farthest = 0;
-    for (int i = 0; i < vertices; ++i) {
-        const Vec4 move =
-            baked.poses->texels[frameA * vertices + i] - baked.poses->texels[frameB * vertices + i];
-        farthest = std::max(farthest, glm::length(Vec3(move)));
-    }
+    for (const MeshVertex& vertex : baked.mesh->vertices)
+        farthest = std::max(farthest, glm::distance(place(vertex, frameA), place(vertex, frameB)));
     return farthest;
 }
 

@@ -16,7 +16,8 @@ bool Overlap(const Rect& a, const Rect& b)
 } // namespace
 
 CanvasDrawList::CanvasDrawList(const std::filesystem::path& shaderFolder)
-    : m_shaders{ShaderProgram(shaderFolder / "canvas_image.glsl"),
+    : m_shaders{ShaderProgram(shaderFolder / "canvas_plain.glsl"),
+ShaderProgram(shaderFolder / "canvas_image.glsl"),
                 ShaderProgram(shaderFolder / "canvas_text.glsl")}
 {
     m_vertexArray.SetVertices(m_buffer, sizeof(CanvasVertex),
@@ -78,7 +79,8 @@ void CanvasDrawList::Flush(const PixelRect& viewport, DrawStats& stats)
         ShaderProgram& shader = m_shaders[static_cast<std::size_t>(batch.state.shader)];
         shader.Use();
         shader.Set("u_viewportSize", Vec2(viewport.width, viewport.height));
-        batch.state.texture->Bind();
+        if (batch.state.texture)
+            batch.state.texture->Bind();
         const PixelRect& clip = batch.state.clip;
         gl::SetScissor(PixelRect{viewport.x + clip.x, viewport.y + clip.y, clip.width, clip.height});
 

@@ -25,7 +25,7 @@ struct CanvasVertex {
 /// The triangles of one frame of the canvas, gathered into as few draws as their overlapping allows.
 class CanvasDrawList {
 public:
-    enum class Shader { Image, Text };
+    enum class Shader { Plain, Image, Text };
 
     /// What triangles must have in common to be drawn together.
     struct State {
@@ -53,7 +53,7 @@ private:
 
     Batch& BatchFor(const State& state, const Rect& bounds);
 
-    std::array<ShaderProgram, 2> m_shaders;
+    std::array<ShaderProgram, 3> m_shaders;
     GpuBuffer m_buffer{GpuBuffer::Kind::Vertices, GpuBuffer::Usage::Stream};
     VertexArray m_vertexArray;
     /// Those past `m_batchCount` are kept for their memory.

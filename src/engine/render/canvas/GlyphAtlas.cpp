@@ -5,8 +5,8 @@
 namespace fc {
 namespace {
 
-/// About a thousand glyphs: several screens of Chinese.
-constexpr std::size_t kTexelBudget = 10 << 20;
+/// About 1,500 glyphs: all the texts of a language, and as many again.
+constexpr std::size_t kTexelBudget = 16 << 20;
 
 } // namespace
 
@@ -28,8 +28,12 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const PlacedGlyph& glyph)
 
 void GlyphAtlas::Trim()
 {
-    if (m_atlas.TexelCount() <= kTexelBudget)
-        return;
+    if (m_atlas.TexelCount() > kTexelBudget)
+        Clear();
+}
+
+void GlyphAtlas::Clear()
+{
     m_entries.clear();
     m_atlas.Clear();
 }

@@ -21,6 +21,7 @@ public:
     const Entry& Find(const PlacedGlyph& glyph);
     /// Starts afresh when too much has piled up. Call between frames.
     void Trim();
+    void Clear();
 
 private:
     Atlas m_atlas{TextureFormat::R8};

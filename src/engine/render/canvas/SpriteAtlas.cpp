@@ -9,8 +9,11 @@
 namespace fc {
 namespace {
 
-constexpr std::size_t kTexelBudget = 8 << 20;
+constexpr std::size_t kTexelBudget = 4 << 20;
 constexpr int kFrame = 2;
+constexpr std::size_t kMostLoadsAtOnce = 4;
+/// In which a screen gets back all its pictures.
+constexpr int kFramesToSettle = 60;
 
 // In texels to a pixel. Some to spare keep a picture crisp when it lies between pixels; with too many,
 // filtering skips texels and edges turn ragged.
@@ -18,7 +21,10 @@ constexpr float kFewestTexels = 0.95f;
 constexpr float kIdealTexels = 1.4f;
 constexpr float kMostTexels = 2.2f;
 
+/// Of a window that is 540 pixels wide.
+constexpr float kUsualDensity = 0.5f;
 constexpr float kWidestPainting = 1000;
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
 Bitmap Shrink(const Bitmap& source, float factor)
 {
@@ -33,72 +39,10 @@ Bitmap Shrink(const Bitmap& source, float factor)
     return result;
 }
 
-} // namespace
-
-TextureRegion SpriteAtlas::Find(const Sprite& sprite, float density)
+/// Bottom row first. The edge is repeated all round, so that filtering never reaches a neighbour and pictures
+/// meet cleanly. Round that lies the clear frame that `Feathered` reaches into.
+Bitmap Framed(const Bitmap& picture)
 {
-    std::vector<Copy>& copies = m_copies[&sprite];
-    for (const Copy& copy : copies) {
-        if (density >= copy.minDensity && density <= copy.maxDensity)
-            return copy.region;
-    }
-    return copies.emplace_back(sprite.painter ? Paint(sprite, density) : Load(sprite, density)).region;
-}
-
-TextureRegion SpriteAtlas::White()
-{
-    if (!m_white.texture)
-        m_white = Add(Bitmap(1, 1, {255, 255, 255, 255}));
-    return m_white;
-}
-
-TextureRegion SpriteAtlas::Feathered(const TextureRegion& region)
-{
-    const Vec2 reach = (kFrame - 0.5f) / Vec2(region.texture->Width(), region.texture->Height());
-    return {region.texture, region.uvMin - reach, region.uvMax + reach};
-}
-
-void SpriteAtlas::Trim()
-{
-    if (m_workingSet == 0)
-        m_workingSet = m_atlas.TexelCount();
-    // On a huge display one screen alone may be over the budget, and must not be reloaded every frame.
-    if (m_atlas.TexelCount() <= std::max(kTexelBudget, 2 * m_workingSet))
-        return;
-    m_copies.clear();
-    m_white = {};
-    m_atlas.Clear();
-    m_workingSet = 0;
-}
-
-SpriteAtlas::Copy SpriteAtlas::Load(const Sprite& sprite, float density)
-{
-    const bool nativeWillDo = !sprite.nativePicture.empty() && density <= 1 / kFewestTexels;
-    Bitmap picture = Bitmap::LoadPng(nativeWillDo ? sprite.nativePicture : sprite.picture);
-    picture.PremultiplyAlpha();
-
-    const float available = nativeWillDo ? 1 : static_cast<float>(picture.width) / sprite.size.x;
-    if (density >= available / kMostTexels) {
-        const float limit = nativeWillDo ? 1 / kFewestTexels : std::numeric_limits<float>::infinity();
-        return {available / kMostTexels, limit, Add(picture)};
-    }
-    const float wanted = density * kIdealTexels;
-    return {wanted / kMostTexels, wanted / kFewestTexels, Add(Shrink(picture, wanted / available))};
-}
-
-SpriteAtlas::Copy SpriteAtlas::Paint(const Sprite& sprite, float density)
-{
-    const float pixels = std::clamp(std::ceil(sprite.size.x * density * kIdealTexels), 1.0f, kWidestPainting);
-    const float painted = pixels / sprite.size.x;
-    return {std::min(density, painted / kMostTexels),
-            pixels < kWidestPainting ? painted / kFewestTexels : std::numeric_limits<float>::infinity(),
-            Add(sprite.painter(m_renderer, static_cast<int>(pixels)))};
-}
-
-TextureRegion SpriteAtlas::Add(const Bitmap& picture)
-{
-    // The edge is repeated all round, so that filtering never reaches a neighbour and pictures meet cleanly.
-    // Round that lies the clear frame that `Feathered` reaches into.
     Bitmap framed(picture.width + 2 * kFrame, picture.height + 2 * kFrame);
     for (int y = -1; y <= picture.height; ++y) {
         const Rgba8* row = &picture.At(0, std::clamp(picture.height - 1 - y, 0, picture.height - 1));
@@ -107,7 +51,113 @@ TextureRegion SpriteAtlas::Add(const Bitmap& picture)
         copy[-1] = row[0];
         copy[picture.width] = row[picture.width - 1];
     }
-    return m_atlas.Add(framed.width, framed.height, kFrame, framed.pixels.data());
+    return framed;
+}
+
+} // namespace
+
+void SpriteAtlas::BeginFrame()
+{
+    Trim();
+    m_paintedThisFrame = false;
+
+    const auto isReady = [](const auto& load) {
+        return load.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    for (auto load = m_loading.begin(); load != m_loading.end();) {
+        if (!isReady(*load)) {
+            ++load;
+            continue;
+        }
+        const auto done = m_loading.extract(load++);
+        Add(*done.key(), done.mapped().get());
+    }
+}
+
+void SpriteAtlas::Prepare(const Sprite& sprite)
+{
+    if (!sprite.renderTexture)
+        Add(sprite, sprite.painter ? Paint(sprite, kUsualDensity) : Load(sprite, kUsualDensity), true);
+}
+
+TextureRegion SpriteAtlas::Find(const Sprite& sprite, float density)
+{
+    const std::vector<Copy>& copies = m_copies[&sprite];
+    const auto miss = [density](const Copy& copy) { return copy.range.Miss(density); };
+    const auto nearest = std::ranges::min_element(copies, {}, miss);
+    if (nearest == copies.end() || (miss(*nearest) > 1 && !standIns))
+        return Add(sprite, sprite.painter ? Paint(sprite, density) : Load(sprite, density));
+
+    const TextureRegion region = nearest->region;
+    if (miss(*nearest) > 1)
+        Order(sprite, density);
+    return region;
+}
+
+TextureRegion SpriteAtlas::Feathered(const TextureRegion& region)
+{
+    const Vec2 reach = (kFrame - 0.5f) / Vec2(region.texture->Width(), region.texture->Height());
+    return {region.texture, region.uvMin - reach, region.uvMax + reach};
+}
+
+SpriteAtlas::Picture SpriteAtlas::Load(const Sprite& sprite, float density)
+{
+    const bool nativeWillDo = !sprite.nativePicture.empty() && density <= 1 / kFewestTexels;
+    Bitmap picture = Bitmap::LoadPng(nativeWillDo ? sprite.nativePicture : sprite.picture);
+    picture.PremultiplyAlpha();
+
+    const float available = static_cast<float>(picture.width) / sprite.size.x;
+    const float wanted = density * kIdealTexels;
+    if (wanted >= available)
+        return {{available / kMostTexels, nativeWillDo ? 1 / kFewestTexels : kUnlimited}, Framed(picture)};
+    return {{wanted / kMostTexels, wanted / kFewestTexels}, Framed(Shrink(picture, wanted / available))};
+}
+
+SpriteAtlas::Picture SpriteAtlas::Paint(const Sprite& sprite, float density)
+{
+    m_paintedThisFrame = true;
+    const float pixels = std::clamp(std::ceil(sprite.size.x * density * kIdealTexels), 1.0f, kWidestPainting);
+    const float painted = pixels / sprite.size.x;
+    return {{std::min(density, painted / kMostTexels),
+             pixels < kWidestPainting ? painted / kFewestTexels : kUnlimited},
+            Framed(sprite.painter(m_renderer, static_cast<int>(pixels)))};
+}
+
+TextureRegion SpriteAtlas::Add(const Sprite& sprite, const Picture& picture, bool prepared)
+{
+    const Bitmap& framed = picture.framed;
+    const TextureRegion region =
+        (prepared ? m_prepared : m_atlas).Add(framed.width, framed.height, kFrame, framed.pixels.data());
+    m_copies[&sprite].push_back({picture.range, region, prepared});
+    return region;
+}
+
+// Files are decoded on threads of their own. Painting needs the GL context, so it is rationed instead. What
+// cannot be started now is asked for again by the next frame.
+void SpriteAtlas::Order(const Sprite& sprite, float density)
+{
+    if (sprite.painter) {
+        if (!m_paintedThisFrame)
+            Add(sprite, Paint(sprite, density));
+    } else if (!m_loading.contains(&sprite) && m_loading.size() < kMostLoadsAtOnce) {
+        m_loading.emplace(&sprite, std::async(std::launch::async, Load, sprite, density));
+    }
+}
+
+void SpriteAtlas::Trim()
+{
+    // On a huge display one screen alone may be over the budget, and must not be reloaded again and again.
+    if (m_frames < kFramesToSettle) {
+        ++m_frames;
+        m_workingSet = m_atlas.TexelCount();
+    }
+    if (m_atlas.TexelCount() <= std::max(kTexelBudget, 2 * m_workingSet))
+        return;
+
+    for (auto& [sprite, copies] : m_copies)
+        std::erase_if(copies, [](const Copy& copy) { return !copy.prepared; });
+    m_atlas.Clear();
+    m_frames = 0;
 }
 
 } // namespace fc

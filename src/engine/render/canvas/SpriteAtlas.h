@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/canvas/Atlas.h"
 
+#include <future>
 #include <unordered_map>
 
 namespace fc {
@@ -14,31 +16,58 @@ public:
     /// Sprites that have a painter are painted with `renderer`.
     explicit SpriteAtlas(BatchRenderer& renderer) : m_renderer(renderer) {}
 
+    /// Call between frames. Takes in what has been loaded meanwhile, and starts afresh when too much has
+    /// piled up.
+    void BeginFrame();
+
+    /// Makes a copy that is kept for good. It suits the sprite's native size in a usual window, and can stand
+    /// in at any other.
+    void Prepare(const Sprite& sprite);
+
     /// The sprite in enough detail for `density` pixels to each of its units.
     TextureRegion Find(const Sprite& sprite, float density);
-    /// For plain rectangles.
-    TextureRegion White();
     /// The same picture with edges that fade out, where a slanted one would show stairs.
     static TextureRegion Feathered(const TextureRegion& region);
-    /// Starts afresh when too much has piled up. Call between frames.
-    void Trim();
+
+    /// Lets `Find` answer with the nearest copy there is for the few frames that making the right one takes.
+    bool standIns = false;
 
 private:
-    struct Copy {
-        float minDensity = 0;
-        float maxDensity = 0;
-        TextureRegion region;
+    /// The densities that a copy is good for.
+    struct Range {
+        float min = 0;
+        float max = 0;
+
+        /// By what factor a density lies outside; 1 inside.
+        float Miss(float density) const { return std::max({1.0f, min / density, density / max}); }
     };
 
-    Copy Load(const Sprite& sprite, float density);
-    Copy Paint(const Sprite& sprite, float density);
-    TextureRegion Add(const Bitmap& picture);
+    struct Picture {
+        Range range;
+        Bitmap framed;
+    };
+
+    struct Copy {
+        Range range;
+        TextureRegion region;
+        bool prepared = false;
+    };
+
+    static Picture Load(const Sprite& sprite, float density);
+    Picture Paint(const Sprite& sprite, float density);
+    TextureRegion Add(const Sprite& sprite, const Picture& picture, bool prepared = false);
+    void Order(const Sprite& sprite, float density);
+    void Trim();
 
     BatchRenderer& m_renderer;
+    Atlas m_prepared{TextureFormat::Rgba8};
     Atlas m_atlas{TextureFormat::Rgba8};
     std::unordered_map<const Sprite*, std::vector<Copy>> m_copies;
-    TextureRegion m_white;
-    /// What the first frame after a fresh start needed.
+    std::unordered_map<const Sprite*, std::future<Picture>> m_loading;
+    bool m_paintedThisFrame = false;
+    /// Since the last fresh start.
+    int m_frames = 0;
+    /// What the screen that was showing then needed.
     std::size_t m_workingSet = 0;
 };
 
