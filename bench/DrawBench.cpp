@@ -1,11 +1,11 @@
+#include "LiveGame.h"
 #include "Measurement.h"
-#include "StagedBattle.h"
 
-#include "battle/camera/CameraSystem.h"
 #include "core/data/SoldierProp.h"
 #include "core/data/SoldierTypeGenerator.h"
-#include "engine/host/OffscreenWindow.h"
-#include "engine/render/gl/GlCommands.h"
+#include "core/messages/GameStateMessages.h"
+#include "core/services/IGameDataService.h"
+#include "core/services/IUserDataService.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -15,11 +15,9 @@ namespace {
 
 using enum SoldierType;
 
-constexpr IVec2 kScreenSize{540, 960};
-constexpr double kFrame = 1.0 / 30;
 /// The march and the clash, while most are still alive.
 constexpr int kFrames = 150;
-constexpr int kShotFrame = 24;
+constexpr int kShotFrame = 36;
 constexpr int kLowestLevel = 3;
 constexpr int kGroupsPerHero = 9;
 
@@ -30,7 +28,7 @@ constexpr std::array kMuster{JianShi, QiangBing, DunBing,   FuTouBing, QiBing,  
 constexpr std::array kColumnOrder{1, 5, 2, 4, 3, 0, 6};
 
 /// Fills the board from the front; an army too large for it doubles up.
-SoldierDatas MixedArmy(StagedBattle& stage, int soldiers)
+SoldierDatas MixedArmy(Engine& engine, int soldiers)
 {
     SoldierDatas army;
     const auto& heroes = SoldierTypeGenerator::heros;
@@ -38,61 +36,61 @@ SoldierDatas MixedArmy(StagedBattle& stage, int soldiers)
     for (int group = 0; soldiers > 0; ++group) {
         const bool isHero = group % kGroupsPerHero == 3 && heroCount < heroes.size();
         const SoldierType type = isHero ? heroes[heroCount++] : kMuster[(group - heroCount) % kMuster.size()];
-        const int level = stage.engine.random.Range(kLowestLevel, kMaxSoldierLevel + 1);
+        const int level = engine.random.Range(kLowestLevel, kMaxSoldierLevel + 1);
         const int columns = std::ssize(kColumnOrder);
         const int slot = (group - group % columns + kColumnOrder[group % columns]) % kBoardSlotCount;
         army.push_back(MakeSoldierData(type, level, slot));
-        soldiers -= stage.tables.GetSoldierProp(type, level)->num;
+        soldiers -= engine.services.Resolve<IGameDataService>().GetSoldierProp(type, level)->num;
     }
     return army;
 }
 
 /// At twice the size and with smooth edges, as a phone shows it.
-void SaveShot(Engine& engine, Renderer& renderer, const std::string& file)
+void SaveShot(LiveGame& game, const std::string& file)
 {
-    const bool smoothEdges = std::exchange(renderer.smoothEdges, true);
-    engine.screen.Resize(kScreenSize * 2);
-    renderer.Screenshot().SavePng(file);
-    engine.screen.Resize(kScreenSize);
-    renderer.smoothEdges = smoothEdges;
+    Screen& screen = game.GetPlayer().GetEngine().screen;
+    screen.Resize(kScreenSize * 2);
+    game.Screenshot().SavePng(file);
+    screen.Resize(kScreenSize);
 }
 
-void DrawFight(int units, const std::string& shotFile)
+void DrawFight(int units, bool smoothEdges, const std::string& shotFile)
 {
-    StagedBattle stage;
-    stage.engine.screen.Resize(kScreenSize);
-    const SoldierDatas mine = MixedArmy(stage, units / 2);
-    stage.Start(mine, MixedArmy(stage, units - units / 2));
-    CameraSystem::instance->TranslateTo(CameraType::StartBattle);
+    LiveGame game;
+    game.SkipSplashes();
+    Engine& engine = game.GetPlayer().GetEngine();
+    engine.services.Resolve<IUserDataService>().GetMySoldierData() = MixedArmy(engine, units / 2);
+    GotoGameStateMessage arena{{&game}, GameState::PVPSpin};
+    arena.soldierDataList.list = MixedArmy(engine, units - units / 2);
+    MessageHub::Publish(arena);
+    game.Skip("wait 1; tap StartWar");
 
-    OffscreenWindow window(stage.engine);
-    Renderer& renderer = window.GetRenderer();
-    const Framebuffer target(kScreenSize.x, kScreenSize.y);
-    FrameCosts costs;
+    game.GetRenderer().smoothEdges = smoothEdges;
+    Samples elapsed;
+    Samples processor;
     DrawStats most;
     for (int frame = 0; frame < kFrames; ++frame) {
-        costs.Measure([&] {
-            stage.Step(kFrame);
-            renderer.Render(target);
-            gl::Finish();
-        });
-        most = {std::max(most.draws, renderer.Stats().draws),
-                std::max(most.triangles, renderer.Stats().triangles)};
+        const FrameTime time = game.PlayFrame();
+        elapsed.Add(time.elapsed);
+        processor.Add(time.process);
+        const DrawStats& stats = game.GetRenderer().Stats();
+        most = {std::max(most.draws, stats.draws), std::max(most.triangles, stats.triangles)};
         if (frame == kShotFrame && !shotFile.empty())
-            SaveShot(stage.engine, renderer, shotFile);
+            SaveShot(game, shotFile);
     }
-    fmt::print("units={} median_ms={:.1f} draws={} triangles={}\n", stage.battle.GetSoldierUnits().size(),
-               costs.milliseconds.Median(), most.draws, most.triangles);
+    fmt::print("units={} median_ms={:.1f} draws={} triangles={} processor_ms={:.1f}\n", game.UnitCount(),
+               elapsed.Median(), most.draws, most.triangles, processor.Median());
 }
 
-const Measurement
-    kDraw("draw", "Whole frames of a fight at 540 x 960; draws and triangles are the most of any frame",
-          [](CLI::App& command) {
-              CLI::Option* units = command.add_option("N", "About how many units fight");
-              units->required()->check(CLI::Range(2, 5000));
-              CLI::Option* shot = command.add_option("--shot", "Also writes one frame to this PNG file");
-              command.callback([units, shot] { DrawFight(units->as<int>(), shot->as<std::string>()); });
-          });
+const Measurement kDraw(
+    "draw", "Whole frames of a fight and its interface at 540 x 960; draws and triangles are the most of any",
+    [](CLI::App& command) {
+        CLI::Option* units = command.add_option("N", "About how many units fight");
+        units->required()->check(CLI::Range(2, 5000));
+        CLI::Option* smooth = command.add_flag("--smooth", "With the smooth edges that slow frames give up");
+        CLI::Option* shot = command.add_option("--shot", "Also writes one frame to this PNG file");
+        command.callback([=] { DrawFight(units->as<int>(), smooth->count() > 0, shot->as<std::string>()); });
+    });
 
 } // namespace
 } // namespace fc

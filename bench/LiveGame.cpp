@@ -1,5 +1,6 @@
 #include "LiveGame.h"
 
+#include "core/services/ILevelService.h"
 #include "engine/render/gl/GlCommands.h"
 
 #include <sstream>
@@ -12,7 +13,7 @@ constexpr std::int64_t kCalendarStart = 1741579200;
 } // namespace
 
 LiveGame::LiveGame(Language language)
-    : m_player({.engine = {.dataDir = m_dataDir.Path(), .deviceLanguage = language},
+    : m_player({.engine = {.dataDir = m_dataDir.Path(), .deviceLanguage = language, .openSoundDevice = true},
                 .scene = kLoadingScene,
                 .now = kCalendarStart},
                kScreenSize)
@@ -44,6 +45,19 @@ void LiveGame::Skip(std::string_view lines)
 {
     RunLines(lines);
     Play("wait 0.1");
+}
+
+Bitmap LiveGame::Screenshot()
+{
+    const bool smoothEdges = GetRenderer().smoothEdges;
+    const Bitmap shot = m_window.Screenshot();
+    GetRenderer().smoothEdges = smoothEdges;
+    return shot;
+}
+
+std::size_t LiveGame::UnitCount()
+{
+    return m_player.GetEngine().services.Resolve<ILevelService>().GetSoldierUnits().size();
 }
 
 void LiveGame::RunLines(std::string_view lines)

@@ -22,12 +22,17 @@ public:
 
     /// Plays script lines, separated by semicolons, and gives the time of each frame.
     std::vector<FrameTime> Play(std::string_view lines);
-    /// The same, but only the last moments are drawn.
+    FrameTime PlayFrame() { return Play("wait 0.033").front(); }
+    /// As `Play`, but only the last moments are drawn.
     void Skip(std::string_view lines);
 
     /// What the window does after each step of the engine.
     void Draw();
 
+    /// Leaves the edges as it found them.
+    Bitmap Screenshot();
+
+    std::size_t UnitCount();
     bool IsPrepared() const { return m_preparer.IsDone(); }
     Player& GetPlayer() { return m_player; }
     Renderer& GetRenderer() { return m_window.GetRenderer(); }

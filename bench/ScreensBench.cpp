@@ -2,7 +2,6 @@
 #include "Measurement.h"
 #include "Tour.h"
 
-#include "core/services/ILevelService.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Error.h"
 
@@ -49,7 +48,7 @@ void MeasureStart(Language language)
 {
     FrameTimer timer;
     LiveGame game(language);
-    game.Play("wait 0.033");
+    game.PlayFrame();
     const double firstFrameMs = timer.Lap().elapsed;
 
     // The splashes wait in real time, so a long frame of theirs delays nothing but the preparations.
@@ -111,7 +110,7 @@ void MeasureMemory(Language language)
     for (const TourStop& stop : Tour()) {
         game.Skip(stop.approach);
         game.Play(fmt::format("{}; wait 0.5", stop.open));
-        game.Skip(fmt::format("{}; wait 1; expect state Startup; set level 45", stop.leave));
+        game.Skip("home; set level 45");
         fmt::print("{:<34} {:.0f} MB\n", stop.name, Megabytes("VmRSS:"));
     }
 
@@ -121,7 +120,7 @@ void MeasureMemory(Language language)
     game.GetRenderer().smoothEdges = true;
     game.Play("tap StartWar; wait 6");
     fmt::print("units={} start_mb={:.0f} end_mb={:.0f} peak_mb={:.0f}\n",
-               game.GetPlayer().GetEngine().services.Resolve<ILevelService>().GetSoldierUnits().size(), atStart,
+               game.UnitCount(), atStart,
                Megabytes("VmRSS:"), Megabytes("VmHWM:"));
 }
 
@@ -149,7 +148,7 @@ void MeasureFrames()
         figures.push_back(fmt::format("{}_ms={:.1f}", scene.name, Median(frames, &FrameTime::elapsed)));
     }
     fmt::print("{} units={}\n", fmt::join(figures, " "),
-               game.GetPlayer().GetEngine().services.Resolve<ILevelService>().GetSoldierUnits().size());
+               game.UnitCount());
 }
 
 const Measurement kStart("start", "How long the start screen takes to appear, less the splashes' fixed waits",

@@ -12,8 +12,6 @@ struct TourStop {
     std::string_view name;
     std::string_view approach;
     std::string_view open;
-    /// Back to the start screen.
-    std::string_view leave = "key Escape";
 };
 
 /// Every window and screen of the game.

@@ -25,6 +25,7 @@ void Engine::Step(double realSeconds)
     clock.Advance(realSeconds);
     scene.BeginFrame();
     http.Poll();
+    audio.Update();
     input.Dispatch();
     scene.Update(clock.DeltaTime());
     scheduler.Step();

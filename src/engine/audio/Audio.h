@@ -26,6 +26,9 @@ public:
     /// The clip of that name ("click"), loaded on first use. An unknown name is an error.
     const AudioClip& Clip(std::string_view name);
 
+    /// Call once a frame: long clips run dry after a few seconds without it.
+    void Update();
+
     void SetListenerPosition(Vec3 position);
 
     /// Emitted whenever a source starts to play.

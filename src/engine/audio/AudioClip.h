@@ -7,13 +7,8 @@
 
 namespace fc {
 
-/// The sound in a WAV file.
+/// A stretch of sound.
 struct Waveform {
-    /// Throws an `Error` that names the file unless it is 16-bit, mono or stereo.
-    static Waveform Load(const std::filesystem::path& file);
-
-    double Seconds() const { return static_cast<double>(samples.size()) / channels / sampleRate; }
-
     /// Left and right take turns.
     std::vector<std::int16_t> samples;
     int channels = 1;
@@ -24,7 +19,8 @@ struct Waveform {
 struct AudioClip {
     std::string name;
     double seconds = 0;
-    /// The device's copy of the sound.
+    std::filesystem::path file;
+    /// The device's copy of the sound. A long one has none, and is read from its file as it plays.
     unsigned buffer = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/audio/WavFile.h"
 #include "engine/base/Log.h"
 
 #include <AL/al.h>
@@ -7,6 +8,9 @@
 #include <AL/alext.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <array>
+#include <map>
 
 namespace fc {
 namespace {
@@ -16,6 +20,70 @@ constexpr float kFullVolumeDistance = 40;
 
 using DevicePtr = std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)>;
 using ContextPtr = std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)>;
+
+void Fill(ALuint buffer, const Waveform& waveform)
+{
+    alBufferData(buffer, waveform.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                 waveform.samples.data(), static_cast<ALsizei>(waveform.samples.size() * sizeof(ALshort)),
+                 waveform.sampleRate);
+}
+
+/// Keeps a voice supplied with the next few seconds of a file.
+class Stream {
+public:
+    Stream(ALuint voice, const std::filesystem::path& file, bool loop) : m_voice(voice), m_file(file), m_loop(loop)
+    {
+        alGenBuffers(kPieces, m_buffers.data());
+        for (const ALuint buffer : m_buffers)
+            Queue(buffer);
+    }
+
+    ~Stream()
+    {
+        alSourceStop(m_voice);
+        alSourcei(m_voice, AL_BUFFER, AL_NONE);
+        alDeleteBuffers(kPieces, m_buffers.data());
+    }
+
+    void Update()
+    {
+        // Asked first: a voice that had stopped by now has played every piece, so none is heard twice.
+        const bool ranDry = Ask(AL_SOURCE_STATE) == AL_STOPPED;
+        for (ALint played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(m_voice, 1, &buffer);
+            Queue(buffer);
+        }
+        if (ranDry && Ask(AL_BUFFERS_QUEUED) > 0)
+            alSourcePlay(m_voice);
+    }
+
+private:
+    static constexpr int kPieces = 6;
+    static constexpr double kPieceSeconds = 0.5;
+
+    ALint Ask(ALenum property) const
+    {
+        ALint value = 0;
+        alGetSourcei(m_voice, property, &value);
+        return value;
+    }
+
+    void Queue(ALuint buffer)
+    {
+        if (m_loop && m_file.AtEnd())
+            m_file.Rewind();
+        if (m_file.AtEnd())
+            return;
+        Fill(buffer, m_file.Read(kPieceSeconds));
+        alSourceQueueBuffers(m_voice, 1, &buffer);
+    }
+
+    ALuint m_voice;
+    WavFile m_file;
+    bool m_loop;
+    std::array<ALuint, kPieces> m_buffers{};
+};
 
 class OpenAlDevice final : public AudioDevice {
 public:
@@ -35,9 +103,7 @@ public:
     {
         ALuint& buffer = m_buffers.emplace_back();
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, waveform.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                     waveform.samples.data(), static_cast<ALsizei>(waveform.samples.size() * sizeof(ALshort)),
-                     waveform.sampleRate);
+        Fill(buffer, waveform);
         return buffer;
     }
 
@@ -51,14 +117,20 @@ public:
         return voice;
     }
 
-    void DestroyVoice(unsigned voice) override { alDeleteSources(1, &voice); }
+    void DestroyVoice(unsigned voice) override
+    {
+        Stop(voice);
+        alDeleteSources(1, &voice);
+    }
 
-    void Play(unsigned voice, unsigned buffer, const Playback& playback) override
+    void Play(unsigned voice, const AudioClip& clip, const Playback& playback) override
     {
         const Vec3 position = playback.positional ? playback.position : Vec3(0);
-        alSourceStop(voice);
-        alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcei(voice, AL_LOOPING, playback.loop);
+        Stop(voice);
+        alSourcei(voice, AL_BUFFER, static_cast<ALint>(clip.buffer));
+        alSourcei(voice, AL_LOOPING, playback.loop && clip.buffer != 0);
+        if (clip.buffer == 0)
+            m_streams.try_emplace(voice, voice, clip.file, playback.loop);
         alSourcei(voice, AL_SOURCE_RELATIVE, !playback.positional);
         alSource3f(voice, AL_POSITION, position.x, position.y, -position.z);
         alSourcef(voice, AL_PITCH, playback.pitch);
@@ -66,8 +138,19 @@ public:
         alSourcePlay(voice);
     }
 
+    void Update() override
+    {
+        for (auto& [voice, stream] : m_streams)
+            stream.Update();
+    }
+
     void SetVolume(unsigned voice, float volume) override { alSourcef(voice, AL_GAIN, volume); }
-    void Stop(unsigned voice) override { alSourceStop(voice); }
+
+    void Stop(unsigned voice) override
+    {
+        m_streams.erase(voice);
+        alSourceStop(voice);
+    }
 
     // OpenAL's z points towards the listener and ours away.
     void SetListenerPosition(Vec3 position) override
@@ -79,6 +162,7 @@ private:
     DevicePtr m_device;
     ContextPtr m_context;
     std::vector<ALuint> m_buffers;
+    std::map<ALuint, Stream> m_streams;
 };
 
 /// Without a sound card ALSA fills the terminal with complaints, and OpenAL has no switch for them.

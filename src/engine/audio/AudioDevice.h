@@ -30,7 +30,8 @@ public:
     virtual unsigned CreateVoice() { return 0; }
     virtual void DestroyVoice(unsigned /*voice*/) {}
 
-    virtual void Play(unsigned /*voice*/, unsigned /*buffer*/, const Playback&) {}
+    virtual void Play(unsigned /*voice*/, const AudioClip&, const Playback&) {}
+    virtual void Update() {}
     virtual void SetVolume(unsigned /*voice*/, float /*volume*/) {}
     virtual void Stop(unsigned /*voice*/) {}
     virtual void SetListenerPosition(Vec3) {}

@@ -31,7 +31,7 @@ void AudioSource::Play(const AudioClip& clip, const Playback& playback)
     m_playback.volume = Audible(playback.volume);
     m_endTime = playback.loop ? std::numeric_limits<double>::infinity()
                               : m_audio.m_clock.RealTime() + clip.seconds / playback.pitch;
-    m_audio.m_device->Play(m_voice, clip.buffer, m_playback);
+    m_audio.m_device->Play(m_voice, clip, m_playback);
     Log::Debug("Sound: {}", clip.name);
     m_audio.started.Emit(*this);
 }

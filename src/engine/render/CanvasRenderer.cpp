@@ -56,23 +56,26 @@ CanvasRenderer::CanvasRenderer(const Engine& engine, Renderer& renderer)
     : m_engine(engine), m_renderer(renderer), m_sprites(renderer.Batches()),
       m_drawList(engine.assets.Path("shaders"))
 {
-    renderer.overlay = [this](const PixelRect& viewport, DrawStats& stats) { Draw(viewport, stats); };
+    renderer.planOverlay = [this](const PixelRect& viewport) { return Plan(viewport); };
+    renderer.overlay = [this](const PixelRect& viewport, DrawStats& stats) { m_drawList.Flush(viewport, stats); };
 }
 
 CanvasRenderer::~CanvasRenderer()
 {
+    m_renderer.planOverlay = nullptr;
     m_renderer.overlay = nullptr;
 }
 
-void CanvasRenderer::Draw(const PixelRect& viewport, DrawStats& stats)
+bool CanvasRenderer::Plan(const PixelRect& viewport)
 {
+    m_curtained = false;
     m_sprites.BeginFrame();
     m_glyphs.Trim();
 
     const Vec2 pixels(viewport.width, viewport.height);
     const Mat4 toPixels = glm::scale(Mat4(1), Vec3(pixels / m_engine.screen.CanvasSize(), 1));
     AddWidget(m_engine.canvas, {.toPixels = toPixels, .clip = {Vec2(0), pixels}});
-    m_drawList.Flush(viewport, stats);
+    return m_curtained;
 }
 
 void CanvasRenderer::AddWidget(const Widget& widget, Inherited inherited)
@@ -106,7 +109,7 @@ void CanvasRenderer::AddImage(const Image& image, const Inherited& inherited)
     if (color.a < kInvisible || m_mesh.Triangles().empty())
         return;
     if (!image.sprite)
-        return AddRectangle(color, image.additive, inherited);
+        return AddRectangle(image, color, inherited);
 
     // What is scaled down is mostly popping in or out, and is about to need its full size.
     const float density = std::max(inherited.Density(), m_engine.screen.PixelsPerUnit());
@@ -125,12 +128,27 @@ void CanvasRenderer::AddImage(const Image& image, const Inherited& inherited)
     Submit(CanvasDrawList::Shader::Image, picture.texture, inherited);
 }
 
-void CanvasRenderer::AddRectangle(Color color, bool additive, const Inherited& inherited)
+void CanvasRenderer::AddRectangle(const Image& image, Color color, const Inherited& inherited)
 {
-    const Rgba8 tint = Premultiplied(inherited.greyed ? GreyedOut(color) : color, additive);
+    const Rgba8 tint = Premultiplied(inherited.greyed ? GreyedOut(color) : color, image.additive);
+    if (image.curtain && tint.a == 255 && CoversScreen(image, inherited)) {
+        m_drawList.Discard();
+        m_curtained = true;
+    }
+
     for (const ImageMesh::Corner& corner : m_mesh.Triangles())
         m_vertices.push_back({inherited.Place(corner.position), Vec2(0), tint, Vec2(0)});
     Submit(CanvasDrawList::Shader::Plain, nullptr, inherited);
+}
+
+bool CanvasRenderer::CoversScreen(const Image& image, const Inherited& inherited) const
+{
+    constexpr float kRounding = 0.01f;
+    const Rect area = image.LocalRect();
+    const Rect covered = inherited.clip.Intersection({inherited.Place(area.min), inherited.Place(area.max)});
+    const Vec2 bare = Vec2(m_engine.screen.ViewportSize()) - covered.Size();
+    const bool upright = inherited.toPixels[0].y == 0;
+    return upright && image.fillMethod == FillMethod::None && std::max(bare.x, bare.y) < kRounding;
 }
 
 TextureRegion CanvasRenderer::FindPicture(const Sprite& sprite, float density)

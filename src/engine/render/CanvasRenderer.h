@@ -44,10 +44,12 @@ private:
         std::optional<Color> color;
     };
 
-    void Draw(const PixelRect& viewport, DrawStats& stats);
+    /// Fills the draw list, and answers whether a curtain hides the world.
+    bool Plan(const PixelRect& viewport);
     void AddWidget(const Widget& widget, Inherited inherited);
     void AddImage(const Image& image, const Inherited& inherited);
-    void AddRectangle(Color color, bool additive, const Inherited& inherited);
+    void AddRectangle(const Image& image, Color color, const Inherited& inherited);
+    bool CoversScreen(const Image& image, const Inherited& inherited) const;
     TextureRegion FindPicture(const Sprite& sprite, float density);
     void AddText(const Text& text, const Inherited& inherited);
     void AddCoat(const Text& text, const Coat& coat, const Inherited& inherited);
@@ -60,6 +62,7 @@ private:
     CanvasDrawList m_drawList;
     ImageMesh m_mesh;
     std::vector<CanvasVertex> m_vertices;
+    bool m_curtained = false;
 };
 
 } // namespace fc

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kSoftwareTriangles = 100'000;
 constexpr int kHardwareTriangles = 600'000;
+constexpr float kShrinkingThatSmooths = 0.55f;
 
 } // namespace
 
@@ -26,11 +27,12 @@ void Renderer::Render(const Framebuffer& target)
     const IVec2 size = m_engine.screen.ViewportSize();
     const PixelRect viewport{origin.x, origin.y, size.x, size.y};
     const Camera* camera = m_engine.scene.mainCamera.Get();
-    const bool showsWorld = camera && camera->IsRunning();
 
     m_stats = {};
     gl::SetScissor(std::nullopt);
     DrawTextures();
+    const bool hidden = planOverlay && planOverlay(viewport);
+    const bool showsWorld = camera && camera->IsRunning() && !hidden;
 
     target.Bind();
     if (!showsWorld || size != IVec2(target.Width(), target.Height()))
@@ -70,14 +72,16 @@ const Texture* Renderer::FindTexture(const std::shared_ptr<const RenderTexture>&
 
 void Renderer::DrawTextures()
 {
+    // The canvas shows these at about a texel to a unit. Where that shrinks them, their edges come out smooth.
+    const int samples = m_engine.screen.PixelsPerUnit() <= kShrinkingThatSmooths ? 1 : Framebuffer::kSmooth;
     for (const Camera* camera : m_engine.scene.Running<Camera>()) {
         const auto& texture = camera->targetTexture;
         if (!texture)
             continue;
-        const auto create = [&] {
-            return DrawnTexture{Framebuffer(texture->width, texture->height, Framebuffer::kSmooth)};
-        };
+        const auto create = [&] { return DrawnTexture{Framebuffer(texture->width, texture->height, samples)}; };
         DrawnTexture& drawn = m_textures.Get(texture, create);
+        if (drawn.buffer.Samples() != samples)
+            drawn = create();
         if (!camera->revision || drawn.revision != camera->revision)
             DrawInto(drawn.buffer, *camera);
         drawn.revision = camera->revision;

@@ -35,6 +35,9 @@ public:
     /// For pictures of their own, such as portraits.
     BatchRenderer& Batches() { return m_batches; }
 
+    /// Before the world is drawn. Answers whether the overlay is going to hide all of it.
+    std::function<bool(const PixelRect& viewport)> planOverlay;
+
     /// The last pass, at full resolution. The target is bound and the viewport is set to `viewport`.
     std::function<void(const PixelRect& viewport, DrawStats& stats)> overlay;
 

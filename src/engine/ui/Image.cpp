@@ -22,6 +22,7 @@ void Image::Configure(const Element& element)
     Widget::Configure(element);
     color = element.Get("color", color);
     additive = element.Get("additive", additive);
+    curtain = element.Get("curtain", curtain);
     preserveAspect = element.Get("preserveAspect", preserveAspect);
     fillMethod = element.Get("fillMethod", fillMethod);
     fillAmount = element.Get("fillAmount", fillAmount);

@@ -23,6 +23,9 @@ public:
     Color color = kWhite;
     bool additive = false;
 
+    /// For a plain rectangle: while it is opaque and covers the screen, nothing behind it is drawn.
+    bool curtain = false;
+
     /// A sprite without a border keeps its proportions, centred in the rectangle.
     bool preserveAspect = true;
 

@@ -96,6 +96,7 @@ void SpinDisc::Update(float deltaTime)
     const float slotsPassed = std::abs(angle - before) / kSlotDegrees;
     const Vec2 limits = m_bulbStepsPerSecond * deltaTime;
     m_bulbSteps = std::fmod(m_bulbSteps + std::clamp(2 * slotsPassed, limits.x, limits.y), 2.0f);
+    m_rim.SetActive(m_bulbSteps < 1);
     m_rimLit.SetActive(m_bulbSteps >= 1);
 }
 

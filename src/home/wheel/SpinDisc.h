@@ -41,6 +41,7 @@ private:
     Widget& m_focusLine = Find("FocusLine");
     Widget& m_spinZhiZhenTrans = Find("spinZhiZhenTrans");
     Widget& m_flapper = Find("flapper");
+    Widget& m_rim = Find("rim");
     Widget& m_rimLit = Find("rimLit");
 
     const float m_spinCircleNum = Authored<float>("spinCircleNum");

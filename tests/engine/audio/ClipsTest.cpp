@@ -1,4 +1,4 @@
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/WavFile.h"
 #include "engine/base/Assets.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ TEST(Clips, AreAudibleWithHeadroomAndNeverClick)
     ASSERT_FALSE(clips.empty());
     for (const std::string& clip : clips) {
         SCOPED_TRACE(clip);
-        const Waveform sound = Waveform::Load(assets.Path(clip));
+        const Waveform sound = WavFile(assets.Path(clip)).Read();
         EXPECT_GT(Peak(sound), kFullScale / 10);
         EXPECT_LT(Peak(sound), kFullScale * 2 / 3);
 
@@ -48,6 +48,21 @@ TEST(Clips, AreAudibleWithHeadroomAndNeverClick)
             EXPECT_LT(std::abs(sound.samples.back()), kFullScale / 500);
         }
     }
+}
+
+TEST(Clips, ReadInPiecesAreWholeAndStartAgain)
+{
+    WavFile music(Assets().Path("audio/meadow.wav"));
+    const Waveform whole = music.Read();
+    music.Rewind();
+
+    std::vector<std::int16_t> joined;
+    while (!music.AtEnd()) {
+        const Waveform piece = music.Read(0.70001);
+        ASSERT_EQ(piece.samples.size() % 2, 0u) << "left and right would change places";
+        joined.insert(joined.end(), piece.samples.begin(), piece.samples.end());
+    }
+    EXPECT_TRUE(joined == whole.samples);
 }
 
 } // namespace

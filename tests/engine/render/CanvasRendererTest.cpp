@@ -1,4 +1,5 @@
 #include "engine/host/OffscreenWindow.h"
+#include "engine/render/Preparer.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -145,6 +146,46 @@ TEST_F(CanvasRendererTest, TextHasItsOutlineRoundItAndItsShadowBelow)
     EXPECT_EQ(At(0, 180), 0x0000ff);
     EXPECT_EQ(At(0, 192), 0);
     EXPECT_EQ(At(0, -220), 0x0000ff);
+}
+
+TEST_F(CanvasRendererTest, ACurtainSparesWhatIsBehindItOnlyWhileNoneOfThatShows)
+{
+    Add(layer, {3000, 3000}).color = kRed;
+    Image& curtain = Add(layer, engine.screen.CanvasSize());
+    curtain.color = kBlue;
+    curtain.curtain = true;
+    Draw();
+    EXPECT_EQ(window.GetRenderer().Stats().triangles, 2);
+
+    curtain.position.y = 20;
+    Draw();
+    EXPECT_EQ(At(0, -950), 0xff0000);
+
+    curtain.position.y = 0;
+    curtain.alpha = 0.4f;
+    Draw();
+    EXPECT_EQ(At(0, 0), 0x990066);
+}
+
+TEST_F(CanvasRendererTest, APreparedCopyStandsInUntilTheDetailHasLoaded)
+{
+    Add(layer, {800, 800}).sprite = MakeSprite("enlarged");
+    Draw();
+    const Bitmap finished = shot;
+
+    Preparer preparer(engine, window.GetCanvasRenderer());
+    layer.DestroyChildren();
+    Add(layer, {800, 800}).sprite = MakeSprite("prepared");
+    while (!preparer.IsDone())
+        preparer.Work();
+    Draw();
+    EXPECT_EQ(At(-350, 350), 0x0000ff);
+    EXPECT_EQ(At(0, 0), 0xff0000);
+    EXPECT_FALSE(shot.pixels == finished.pixels);
+
+    for (int frame = 0; frame < 1000 && shot.pixels != finished.pixels; ++frame)
+        Draw();
+    EXPECT_TRUE(shot.pixels == finished.pixels);
 }
 
 TEST_F(CanvasRendererTest, BatchingKeepsTheOrderOfWhatOverlaps)

@@ -8,6 +8,8 @@ namespace fc {
 namespace {
 
 constexpr int kPageSize = 1024;
+/// Larger pictures would leave much of a shared page empty, and get one that is just their size.
+constexpr int kLargestShared = kPageSize / 3;
 
 } // namespace
 
@@ -33,9 +35,9 @@ TextureRegion Atlas::Add(int width, int height, int margin, const void* texels)
     stbrp_rect rect{};
     rect.w = width;
     rect.h = height;
-    auto page = std::ranges::find_if(m_pages, [&](const auto& candidate) { return candidate->Place(rect); });
+    const bool oversized = std::max(width, height) > kLargestShared;
+    auto page = std::ranges::find_if(m_pages, [&](const auto& candidate) { return !oversized && candidate->Place(rect); });
     if (page == m_pages.end()) {
-        const bool oversized = std::max(width, height) > kPageSize;
         page = m_pages.insert(page, oversized ? std::make_unique<Page>(width, height, m_format)
                                               : std::make_unique<Page>(kPageSize, kPageSize, m_format));
         (*page)->Place(rect);

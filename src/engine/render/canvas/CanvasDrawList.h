@@ -41,6 +41,7 @@ public:
 
     /// Three vertices a triangle. They appear over everything added before.
     void Add(const State& state, std::span<const CanvasVertex> triangles);
+    void Discard() { m_batchCount = 0; }
     /// Draws everything into the bound target and empties the list.
     void Flush(const PixelRect& viewport, DrawStats& stats);
 

@@ -9,7 +9,7 @@
 namespace fc {
 namespace {
 
-constexpr std::size_t kTexelBudget = 4 << 20;
+constexpr std::size_t kTexelBudget = 5 << 20;
 constexpr int kFrame = 2;
 constexpr std::size_t kMostLoadsAtOnce = 4;
 /// In which a screen gets back all its pictures.
@@ -23,6 +23,7 @@ constexpr float kMostTexels = 2.2f;
 
 /// Of a window that is 540 pixels wide.
 constexpr float kUsualDensity = 0.5f;
+constexpr float kWidestPrepared = 140;
 constexpr float kWidestPainting = 1000;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
@@ -76,8 +77,10 @@ void SpriteAtlas::BeginFrame()
 
 void SpriteAtlas::Prepare(const Sprite& sprite)
 {
+    const float longestSide = std::max(sprite.size.x, sprite.size.y);
+    const float density = std::min(kUsualDensity, kWidestPrepared / kIdealTexels / longestSide);
     if (!sprite.renderTexture)
-        Add(sprite, sprite.painter ? Paint(sprite, kUsualDensity) : Load(sprite, kUsualDensity), true);
+        Add(sprite, Make(sprite, density), true);
 }
 
 TextureRegion SpriteAtlas::Find(const Sprite& sprite, float density)
@@ -86,7 +89,7 @@ TextureRegion SpriteAtlas::Find(const Sprite& sprite, float density)
     const auto miss = [density](const Copy& copy) { return copy.range.Miss(density); };
     const auto nearest = std::ranges::min_element(copies, {}, miss);
     if (nearest == copies.end() || (miss(*nearest) > 1 && !standIns))
-        return Add(sprite, sprite.painter ? Paint(sprite, density) : Load(sprite, density));
+        return Add(sprite, Make(sprite, density));
 
     const TextureRegion region = nearest->region;
     if (miss(*nearest) > 1)
@@ -98,6 +101,11 @@ TextureRegion SpriteAtlas::Feathered(const TextureRegion& region)
 {
     const Vec2 reach = (kFrame - 0.5f) / Vec2(region.texture->Width(), region.texture->Height());
     return {region.texture, region.uvMin - reach, region.uvMax + reach};
+}
+
+SpriteAtlas::Picture SpriteAtlas::Make(const Sprite& sprite, float density)
+{
+    return sprite.painter ? Paint(sprite, density) : Load(sprite, density);
 }
 
 SpriteAtlas::Picture SpriteAtlas::Load(const Sprite& sprite, float density)

@@ -20,8 +20,8 @@ public:
     /// piled up.
     void BeginFrame();
 
-    /// Makes a copy that is kept for good. It suits the sprite's native size in a usual window, and can stand
-    /// in at any other.
+    /// Makes a small copy that is kept for good: all that an icon needs in a usual window, and a stand-in for
+    /// anything larger.
     void Prepare(const Sprite& sprite);
 
     /// The sprite in enough detail for `density` pixels to each of its units.
@@ -53,6 +53,7 @@ private:
         bool prepared = false;
     };
 
+    Picture Make(const Sprite& sprite, float density);
     static Picture Load(const Sprite& sprite, float density);
     Picture Paint(const Sprite& sprite, float density);
     TextureRegion Add(const Sprite& sprite, const Picture& picture, bool prepared = false);

@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
 // The GL driver stays loaded, or the leak check would report all that only its globals point to.
@@ -54,6 +55,12 @@ GlContext::GlContext(SDL_Window& window) : m_context(SDL_GL_CreateContext(&windo
 {
     if (!m_context)
         throw Error("OpenGL ES 3 is not available: {}", SDL_GetError());
+
+    // Pictures come and go in large blocks, and so do the textures of software GL. Left to itself, the
+    // allocator soon takes those from its heap, which never gives them back.
+    constexpr int kLargeBlock = 1 << 19;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
 }
 
 OffscreenContext::OffscreenContext() : m_window(CreateHiddenWindow(), SDL_DestroyWindow), m_context(*m_window)
