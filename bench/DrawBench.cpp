@@ -87,7 +87,8 @@ const Measurement kDraw(
     [](CLI::App& command) {
         CLI::Option* units = command.add_option("N", "About how many units fight");
         units->required()->check(CLI::Range(2, 5000));
-        CLI::Option* smooth = command.add_flag("--smooth")->description("With the smooth edges that slow frames give up");
+        CLI::Option* smooth =
+            command.add_flag("--smooth")->description("With the smooth edges that slow frames give up");
         CLI::Option* shot = command.add_option("--shot", "Also writes one frame to this PNG file");
         command.callback([=] { DrawFight(units->as<int>(), smooth->count() > 0, shot->as<std::string>()); });
     });

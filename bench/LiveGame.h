@@ -17,7 +17,8 @@ class LiveGame {
 public:
     explicit LiveGame(Language language = Language::English);
 
-    /// Gets to the start screen with everything done that the splashes leave time for, drawing little of them.
+    /// Gets to the start screen with everything done that the splashes leave time for, drawing little of
+    /// them.
     void SkipSplashes();
 
     /// Plays script lines, separated by semicolons, and gives the time of each frame.

@@ -97,7 +97,7 @@ double Megabytes(std::string_view statusField)
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with(statusField))
-            return std::stod(line.substr(statusField.size())) * 1024 / 1e6;
+            return std::stod(line.substr(statusField.size())) / 1024;
     }
     throw Error("the system does not report {}", statusField);
 }
@@ -119,8 +119,7 @@ void MeasureMemory(Language language)
     // With its edges smoothed, which takes the larger buffers.
     game.GetRenderer().smoothEdges = true;
     game.Play("tap StartWar; wait 6");
-    fmt::print("units={} start_mb={:.0f} end_mb={:.0f} peak_mb={:.0f}\n",
-               game.UnitCount(), atStart,
+    fmt::print("units={} start_mb={:.0f} end_mb={:.0f} peak_mb={:.0f}\n", game.UnitCount(), atStart,
                Megabytes("VmRSS:"), Megabytes("VmHWM:"));
 }
 
@@ -142,13 +141,13 @@ void MeasureFrames()
         game.Skip(fmt::format("{}; wait 1", scene.approach));
         const std::vector<FrameTime> frames = game.Play("wait 3");
         const DrawStats& stats = game.GetRenderer().Stats();
-        fmt::print("{:<10} {:5.1f} ms; processor time {:5.1f}, on the game's thread {:4.1f}; {} draws, {} triangles\n",
+        fmt::print("{:<10} {:5.1f} ms; processor time {:5.1f}, on the game's thread {:4.1f}; {} draws, {} "
+                   "triangles\n",
                    scene.name, Median(frames, &FrameTime::elapsed), Median(frames, &FrameTime::process),
                    Median(frames, &FrameTime::thread), stats.draws, stats.triangles);
         figures.push_back(fmt::format("{}_ms={:.1f}", scene.name, Median(frames, &FrameTime::elapsed)));
     }
-    fmt::print("{} units={}\n", fmt::join(figures, " "),
-               game.UnitCount());
+    fmt::print("{} units={}\n", fmt::join(figures, " "), game.UnitCount());
 }
 
 const Measurement kStart("start", "How long the start screen takes to appear, less the splashes' fixed waits",
@@ -160,7 +159,8 @@ const Measurement kStart("start", "How long the start screen takes to appear, le
 const Measurement kWindows("windows", "The game's own time in the worst frame of each window's first opening",
                            [](CLI::App& command) {
                                CLI::Option* language = AddLanguage(command);
-                               CLI::Option* only = command.add_option("NAME", "Only the windows that begin so");
+                               CLI::Option* only =
+                                   command.add_option("NAME", "Only the windows that begin so");
                                command.callback([language, only] {
                                    MeasureWindows(ToLanguage(*language), only->as<std::string>());
                                });

@@ -52,7 +52,8 @@ constexpr TourStop kStops[]{
     {"soldierDetail", kDeploy, "tap cell:3; tap shuXing"},
     {"recycle", kDeploy, "tap cell:3; tap huiShou"},
     {"wheel", kDeploy, "tap startBattle; tap SpinButton; wait 4"},
-    {"fight", "tap startBattle; until Battle; tap startBattle; wait 1", "tap StartWar; wait 1; tap pauseButton"},
+    {"fight", "tap startBattle; until Battle; tap startBattle; wait 1",
+     "tap StartWar; wait 1; tap pauseButton"},
     {"victory", "set level 1; tap startBattle; until Battle; tap startBattle; tap StartWar; wait 2",
      "until UI/ShengLi"},
     {"MatchView", kLogIn, "show MatchView; until PVPSpin"},
@@ -87,7 +88,8 @@ void BeginTour(LiveGame& game)
     game.SkipSplashes();
     game.GetPlayer().Set("soldiers", Groups(kGroups, true));
     game.GetPlayer().Set("soldiersCard", Groups(2 * kGroups, false));
-    game.Skip("wait 1; set level 45; set boxRewardLevel 45; set freeSpinLevel 9999; set coin 9000; set gem 9000");
+    game.Skip(
+        "wait 1; set level 45; set boxRewardLevel 45; set freeSpinLevel 9999; set coin 9000; set gem 9000");
 }
 
 void FieldFullBoard(LiveGame& game)

@@ -51,7 +51,10 @@ public:
         m_faces.resize(m_first.back());
     }
 
-    std::span<const Face> Around(size_t point) const { return {m_faces.data() + m_first[point], m_count[point]}; }
+    std::span<const Face> Around(size_t point) const
+    {
+        return {m_faces.data() + m_first[point], m_count[point]};
+    }
 
     /// Both halves of a quad count once, or round shapes would be shaded askew.
     void Add(size_t point, const Face& face)
@@ -76,7 +79,8 @@ public:
         std::vector<Vec3> faceNormals;
         faceNormals.reserve(shape.triangles.size());
         for (const auto& [a, b, c] : shape.triangles) {
-            const Vec3 cross = glm::cross(shape.points[b] - shape.points[a], shape.points[c] - shape.points[a]);
+            const Vec3 cross =
+                glm::cross(shape.points[b] - shape.points[a], shape.points[c] - shape.points[a]);
             faceNormals.push_back(Direction(cross));
             for (const int point : {a, b, c})
                 corners.Add(point, {faceNormals.back(), glm::length(cross)});
@@ -84,7 +88,8 @@ public:
 
         AddSurface(shape, faceNormals, corners, Painted(piece.paint[skin], piece.bone));
         if (look.inked && piece.outlined)
-            AddOutline(shape, corners, Painted(kInk, piece.bone), kOutlineWidths[static_cast<size_t>(look.detail)]);
+            AddOutline(shape, corners, Painted(kInk, piece.bone),
+                       kOutlineWidths[static_cast<size_t>(look.detail)]);
     }
 
     /// A copy, which has no room to spare.
@@ -117,7 +122,8 @@ private:
                 }
                 const Vec3 normal = Direction(sum);
                 auto& known = verticesAt[point];
-                auto vertex = std::ranges::find(known, normal, [&](uint32_t i) { return m_mesh.vertices[i].normal; });
+                auto vertex =
+                    std::ranges::find(known, normal, [&](uint32_t i) { return m_mesh.vertices[i].normal; });
                 if (vertex == known.end())
                     vertex = known.insert(vertex, AddVertex(shape.points[point], normal, painted));
                 m_mesh.indices.push_back(*vertex);

@@ -13,8 +13,8 @@ struct Look {
     auto operator<=>(const Look&) const = default;
 };
 
-/// One skin of a model in one look, each vertex in the space of its bone. A vertex's alpha is its share of team
-/// colour, its u its gloss, and its v the number of its bone plus half its glow.
+/// One skin of a model in one look, each vertex in the space of its bone. A vertex's alpha is its share of
+/// team colour, its u its gloss, and its v the number of its bone plus half its glow.
 std::shared_ptr<const Mesh> BakeShape(const SoldierModel& model, int skin, Look look);
 
 /// Where every bone is in every frame: a row a frame, and in it three texels a bone, the rows of its matrix.

@@ -122,7 +122,8 @@ public:
         StrewAll([](Plan::Footing footing) { return footing != Plan::Footing::Flat; });
 
         std::ranges::move(m_lines, std::back_inserter(m_pieces.ground));
-        return std::move(m_pieces);
+        // A copy has no room to spare, and these last as long as the game.
+        return m_pieces;
     }
 
 private:

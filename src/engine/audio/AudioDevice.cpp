@@ -31,7 +31,8 @@ void Fill(ALuint buffer, const Waveform& waveform)
 /// Keeps a voice supplied with the next few seconds of a file.
 class Stream {
 public:
-    Stream(ALuint voice, const std::filesystem::path& file, bool loop) : m_voice(voice), m_file(file), m_loop(loop)
+    Stream(ALuint voice, const std::filesystem::path& file, bool loop)
+        : m_voice(voice), m_file(file), m_loop(loop)
     {
         alGenBuffers(kPieces, m_buffers.data());
         for (const ALuint buffer : m_buffers)

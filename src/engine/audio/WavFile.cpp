@@ -49,20 +49,23 @@ WavFile::WavFile(const std::filesystem::path& file) : m_stream(file, std::ios::b
     SampleFormat format;
     auto chunk = ReadAs<Chunk>(m_stream);
     for (; m_stream && !chunk.Is("data"); chunk = ReadAs<Chunk>(m_stream)) {
-        const std::streamoff next = m_stream.tellg() + std::streamoff(chunk.size) + std::streamoff(chunk.size % 2);
+        const std::streamoff next =
+            m_stream.tellg() + std::streamoff(chunk.size) + std::streamoff(chunk.size % 2);
         if (chunk.Is("fmt "))
             format = ReadAs<SampleFormat>(m_stream);
         m_stream.seekg(next);
     }
-    if (!isRiff || !m_stream || format.encoding != SampleFormat::kPlain || format.bits != 8 * sizeof(Sample) ||
-        format.channels < 1 || format.channels > 2 || format.sampleRate <= 0)
+    if (!isRiff || !m_stream || format.encoding != SampleFormat::kPlain ||
+        format.bits != 8 * sizeof(Sample) || format.channels < 1 || format.channels > 2 ||
+        format.sampleRate <= 0)
         throw Error("{}: not 16-bit mono or stereo sound", file.string());
 
     m_channels = format.channels;
     m_sampleRate = format.sampleRate;
     m_start = m_stream.tellg();
     m_sampleCount = chunk.size / sizeof(Sample) / format.channels * format.channels;
-    if (m_sampleCount == 0 || static_cast<std::size_t>(m_start) + chunk.size > std::filesystem::file_size(file))
+    if (m_sampleCount == 0 ||
+        static_cast<std::size_t>(m_start) + chunk.size > std::filesystem::file_size(file))
         throw Error("{}: the sound is cut short", file.string());
 }
 
@@ -74,10 +77,12 @@ double WavFile::Seconds() const
 Waveform WavFile::Read(double seconds)
 {
     const double wanted = std::ceil(seconds * m_sampleRate) * m_channels;
-    const auto count = static_cast<std::size_t>(std::min(wanted, static_cast<double>(m_sampleCount - m_samplesRead)));
+    const auto count =
+        static_cast<std::size_t>(std::min(wanted, static_cast<double>(m_sampleCount - m_samplesRead)));
     Waveform piece{std::vector<Sample>(count), m_channels, m_sampleRate};
     m_stream.seekg(m_start + static_cast<std::streamoff>(m_samplesRead * sizeof(Sample)));
-    m_stream.read(reinterpret_cast<char*>(piece.samples.data()), static_cast<std::streamsize>(count * sizeof(Sample)));
+    m_stream.read(reinterpret_cast<char*>(piece.samples.data()),
+                  static_cast<std::streamsize>(count * sizeof(Sample)));
     m_samplesRead += count;
     return piece;
 }

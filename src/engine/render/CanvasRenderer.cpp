@@ -57,7 +57,9 @@ CanvasRenderer::CanvasRenderer(const Engine& engine, Renderer& renderer)
       m_drawList(engine.assets.Path("shaders"))
 {
     renderer.planOverlay = [this](const PixelRect& viewport) { return Plan(viewport); };
-    renderer.overlay = [this](const PixelRect& viewport, DrawStats& stats) { m_drawList.Flush(viewport, stats); };
+    renderer.overlay = [this](const PixelRect& viewport, DrawStats& stats) {
+        m_drawList.Flush(viewport, stats);
+    };
 }
 
 CanvasRenderer::~CanvasRenderer()

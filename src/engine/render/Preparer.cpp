@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/gl/GlCommands.h"
 
 #include <chrono>
 
@@ -20,9 +21,14 @@ Preparer::Preparer(Engine& engine, CanvasRenderer& renderer) : m_engine(engine),
 void Preparer::Work()
 {
     FollowLanguage();
+    if (IsDone())
+        return;
+
     const auto end = std::chrono::steady_clock::now() + kTimeAFrame;
     while (!IsDone() && std::chrono::steady_clock::now() < end)
         PrepareNext();
+    if (IsDone())
+        gl::ReleaseCompiler();
 }
 
 bool Preparer::IsDone() const

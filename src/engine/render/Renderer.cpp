@@ -72,13 +72,16 @@ const Texture* Renderer::FindTexture(const std::shared_ptr<const RenderTexture>&
 
 void Renderer::DrawTextures()
 {
-    // The canvas shows these at about a texel to a unit. Where that shrinks them, their edges come out smooth.
+    // The canvas shows these at about a texel to a unit. Where that shrinks them, their edges come out
+    // smooth.
     const int samples = m_engine.screen.PixelsPerUnit() <= kShrinkingThatSmooths ? 1 : Framebuffer::kSmooth;
     for (const Camera* camera : m_engine.scene.Running<Camera>()) {
         const auto& texture = camera->targetTexture;
         if (!texture)
             continue;
-        const auto create = [&] { return DrawnTexture{Framebuffer(texture->width, texture->height, samples)}; };
+        const auto create = [&] {
+            return DrawnTexture{Framebuffer(texture->width, texture->height, samples)};
+        };
         DrawnTexture& drawn = m_textures.Get(texture, create);
         if (drawn.buffer.Samples() != samples)
             drawn = create();
@@ -94,6 +97,7 @@ void Renderer::DrawWorld(const Camera& camera, const Framebuffer& target, const 
     const IVec2 size = glm::max(IVec2(glm::round(Vec2(fullSize) * m_engine.screen.renderScale)), 1);
     const int samples = smoothEdges ? Framebuffer::kSmooth : 1;
     if (size == fullSize && samples == 1) {
+        m_world.reset();
         gl::SetViewport(viewport);
         if (size != IVec2(target.Width(), target.Height()))
             gl::SetScissor(viewport);

@@ -12,8 +12,8 @@ class Assets;
 /// Every picture the canvas can show, by name. Needs no window, and a sprite's address never changes.
 ///
 /// "icons/coin" is assets/UIsprite/icons/coin.svg. The root element's `width` and `height` are its native
-/// size, and `data-slice="left top right bottom"` makes it nine-slice. With `data-soft="true"` it is never drawn from more than
-/// its native detail. "flags/PT" is a country's flag.
+/// size, and `data-slice="left top right bottom"` makes it nine-slice. With `data-soft="true"` it is never
+/// drawn from more than its native detail. "flags/PT" is a country's flag.
 class SpriteLibrary {
 public:
     explicit SpriteLibrary(const Assets& assets) : m_assets(assets) {}

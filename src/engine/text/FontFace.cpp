@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -119,8 +121,26 @@ std::vector<GlyphField::Contour> Flatten(FT_Outline& outline)
 struct FontFace::Handles {
     FontFile file;
     Owned<hb_font_t, hb_font_destroy> shaper;
+    std::ifstream reader;
+    FT_StreamRec stream{};
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     Owned<FT_FaceRec_, FT_Done_Face> outlines;
+
+    /// FreeType would map the file, and a few hundred Chinese glyphs lie scattered over ten megabytes of it.
+    FT_Stream OpenStream()
+    {
+        reader = std::ifstream(file.path, std::ios::binary);
+        stream.size = std::filesystem::file_size(file.path);
+        stream.descriptor.pointer = &reader;
+        stream.read = [](FT_Stream from, unsigned long offset, unsigned char* bytes, unsigned long count) {
+            auto& input = *static_cast<std::ifstream*>(from->descriptor.pointer);
+            input.clear();
+            input.seekg(static_cast<std::streamoff>(offset));
+            input.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(count));
+            return static_cast<unsigned long>(input.gcount());
+        };
+        return &stream;
+    }
 
     /// Put off until a glyph is drawn, which in a game without a window is never.
     void OpenOutlines(int pixelsPerEm)
@@ -128,8 +148,9 @@ struct FontFace::Handles {
         FT_Library newLibrary = nullptr;
         FT_Init_FreeType(&newLibrary);
         library.reset(newLibrary);
+        const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = OpenStream()};
         FT_Face face = nullptr;
-        if (FT_New_Face(newLibrary, file.path.c_str(), file.faceIndex, &face) != 0)
+        if (FT_Open_Face(newLibrary, &source, file.faceIndex, &face) != 0)
             throw Error("cannot read the font {}", file.path);
         outlines.reset(face);
         FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelsPerEm));

@@ -5,13 +5,6 @@
 #include <algorithm>
 
 namespace fc {
-namespace {
-
-constexpr int kPageSize = 1024;
-/// Larger pictures would leave much of a shared page empty, and get one that is just their size.
-constexpr int kLargestShared = kPageSize / 3;
-
-} // namespace
 
 struct Atlas::Page {
     Page(int width, int height, TextureFormat format)
@@ -27,7 +20,7 @@ struct Atlas::Page {
     stbrp_context packer{};
 };
 
-Atlas::Atlas(TextureFormat format) : m_format(format) {}
+Atlas::Atlas(TextureFormat format, IVec2 firstPage) : m_format(format), m_firstPage(firstPage) {}
 Atlas::~Atlas() = default;
 
 TextureRegion Atlas::Add(int width, int height, int margin, const void* texels)
@@ -35,11 +28,10 @@ TextureRegion Atlas::Add(int width, int height, int margin, const void* texels)
     stbrp_rect rect{};
     rect.w = width;
     rect.h = height;
-    const bool oversized = std::max(width, height) > kLargestShared;
-    auto page = std::ranges::find_if(m_pages, [&](const auto& candidate) { return !oversized && candidate->Place(rect); });
+    auto page = std::ranges::find_if(m_pages, [&](const auto& candidate) { return candidate->Place(rect); });
     if (page == m_pages.end()) {
-        page = m_pages.insert(page, oversized ? std::make_unique<Page>(width, height, m_format)
-                                              : std::make_unique<Page>(kPageSize, kPageSize, m_format));
+        const IVec2 size = glm::max(m_pages.empty() ? m_firstPage : IVec2(kPageSize), IVec2(width, height));
+        page = m_pages.insert(page, std::make_unique<Page>(size.x, size.y, m_format));
         (*page)->Place(rect);
     }
 

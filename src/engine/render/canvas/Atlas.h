@@ -20,7 +20,9 @@ struct TextureRegion {
 /// Packs small pictures into shared textures as they are first needed, so that they can be drawn together.
 class Atlas {
 public:
-    explicit Atlas(TextureFormat format);
+    static constexpr int kPageSize = 1024;
+
+    explicit Atlas(TextureFormat format, IVec2 firstPage = IVec2(kPageSize));
     ~Atlas();
 
     /// `texels` are tightly packed rows, bottom row first. The region leaves out `margin` texels all round.
@@ -34,6 +36,7 @@ private:
     struct Page;
 
     TextureFormat m_format;
+    IVec2 m_firstPage;
     std::vector<std::unique_ptr<Page>> m_pages;
 };
 

@@ -17,7 +17,7 @@ bool Overlap(const Rect& a, const Rect& b)
 
 CanvasDrawList::CanvasDrawList(const std::filesystem::path& shaderFolder)
     : m_shaders{ShaderProgram(shaderFolder / "canvas_plain.glsl"),
-ShaderProgram(shaderFolder / "canvas_image.glsl"),
+                ShaderProgram(shaderFolder / "canvas_image.glsl"),
                 ShaderProgram(shaderFolder / "canvas_text.glsl")}
 {
     m_vertexArray.SetVertices(m_buffer, sizeof(CanvasVertex),

@@ -9,7 +9,10 @@
 namespace fc {
 namespace {
 
-constexpr std::size_t kTexelBudget = 5 << 20;
+constexpr std::size_t kSharedTexels = 2 << 20;
+/// A larger picture would leave much of a shared page empty.
+constexpr int kWidestShared = Atlas::kPageSize / 4;
+constexpr int kFramesUntilDropped = 120;
 constexpr int kFrame = 2;
 constexpr std::size_t kMostLoadsAtOnce = 4;
 /// In which a screen gets back all its pictures.
@@ -23,7 +26,7 @@ constexpr float kMostTexels = 2.2f;
 
 /// Of a window that is 540 pixels wide.
 constexpr float kUsualDensity = 0.5f;
-constexpr float kWidestPrepared = 140;
+constexpr float kWidestPrepared = 112;
 constexpr float kWidestPainting = 1000;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
@@ -59,7 +62,8 @@ Bitmap Framed(const Bitmap& picture)
 
 void SpriteAtlas::BeginFrame()
 {
-    Trim();
+    DropUnused();
+    TrimShared();
     m_paintedThisFrame = false;
 
     const auto isReady = [](const auto& load) {
@@ -85,12 +89,13 @@ void SpriteAtlas::Prepare(const Sprite& sprite)
 
 TextureRegion SpriteAtlas::Find(const Sprite& sprite, float density)
 {
-    const std::vector<Copy>& copies = m_copies[&sprite];
+    std::vector<Copy>& copies = m_copies[&sprite];
     const auto miss = [density](const Copy& copy) { return copy.range.Miss(density); };
     const auto nearest = std::ranges::min_element(copies, {}, miss);
     if (nearest == copies.end() || (miss(*nearest) > 1 && !standIns))
         return Add(sprite, Make(sprite, density));
 
+    nearest->unusedFrames = 0;
     const TextureRegion region = nearest->region;
     if (miss(*nearest) > 1)
         Order(sprite, density);
@@ -134,10 +139,18 @@ SpriteAtlas::Picture SpriteAtlas::Paint(const Sprite& sprite, float density)
 TextureRegion SpriteAtlas::Add(const Sprite& sprite, const Picture& picture, bool prepared)
 {
     const Bitmap& framed = picture.framed;
-    const TextureRegion region =
-        (prepared ? m_prepared : m_atlas).Add(framed.width, framed.height, kFrame, framed.pixels.data());
-    m_copies[&sprite].push_back({picture.range, region, prepared});
-    return region;
+    Copy copy{.range = picture.range};
+    Atlas* atlas = &m_shared;
+    if (prepared) {
+        copy.storage = Storage::Prepared;
+        atlas = &m_prepared;
+    } else if (std::max(framed.width, framed.height) > kWidestShared) {
+        copy.storage = Storage::OwnPage;
+        copy.ownPage = std::make_unique<Atlas>(TextureFormat::Rgba8, IVec2(framed.width, framed.height));
+        atlas = copy.ownPage.get();
+    }
+    copy.region = atlas->Add(framed.width, framed.height, kFrame, framed.pixels.data());
+    return m_copies[&sprite].emplace_back(std::move(copy)).region;
 }
 
 // Files are decoded on threads of their own. Painting needs the GL context, so it is rationed instead. What
@@ -152,19 +165,28 @@ void SpriteAtlas::Order(const Sprite& sprite, float density)
     }
 }
 
-void SpriteAtlas::Trim()
+void SpriteAtlas::DropUnused()
+{
+    for (auto& [sprite, copies] : m_copies) {
+        for (Copy& copy : copies)
+            copy.unusedFrames += copy.storage == Storage::OwnPage;
+        std::erase_if(copies, [](const Copy& copy) { return copy.unusedFrames > kFramesUntilDropped; });
+    }
+}
+
+void SpriteAtlas::TrimShared()
 {
     // On a huge display one screen alone may be over the budget, and must not be reloaded again and again.
     if (m_frames < kFramesToSettle) {
         ++m_frames;
-        m_workingSet = m_atlas.TexelCount();
+        m_workingSet = m_shared.TexelCount();
     }
-    if (m_atlas.TexelCount() <= std::max(kTexelBudget, 2 * m_workingSet))
+    if (m_shared.TexelCount() <= std::max(kSharedTexels, 2 * m_workingSet))
         return;
 
     for (auto& [sprite, copies] : m_copies)
-        std::erase_if(copies, [](const Copy& copy) { return !copy.prepared; });
-    m_atlas.Clear();
+        std::erase_if(copies, [](const Copy& copy) { return copy.storage == Storage::Shared; });
+    m_shared.Clear();
     m_frames = 0;
 }
 

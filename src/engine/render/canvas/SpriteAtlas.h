@@ -16,8 +16,7 @@ public:
     /// Sprites that have a painter are painted with `renderer`.
     explicit SpriteAtlas(BatchRenderer& renderer) : m_renderer(renderer) {}
 
-    /// Call between frames. Takes in what has been loaded meanwhile, and starts afresh when too much has
-    /// piled up.
+    /// Call between frames. Takes in what has been loaded meanwhile, and lets go of what has piled up.
     void BeginFrame();
 
     /// Makes a small copy that is kept for good: all that an icon needs in a usual window, and a stand-in for
@@ -47,10 +46,16 @@ private:
         Bitmap framed;
     };
 
+    /// A copy is kept for good, until the shared pages are too many, or until it has not been drawn for a
+    /// while.
+    enum class Storage { Prepared, Shared, OwnPage };
+
     struct Copy {
         Range range;
         TextureRegion region;
-        bool prepared = false;
+        Storage storage = Storage::Shared;
+        std::unique_ptr<Atlas> ownPage;
+        int unusedFrames = 0;
     };
 
     Picture Make(const Sprite& sprite, float density);
@@ -58,11 +63,13 @@ private:
     Picture Paint(const Sprite& sprite, float density);
     TextureRegion Add(const Sprite& sprite, const Picture& picture, bool prepared = false);
     void Order(const Sprite& sprite, float density);
-    void Trim();
+    void DropUnused();
+    void TrimShared();
 
     BatchRenderer& m_renderer;
-    Atlas m_prepared{TextureFormat::Rgba8};
-    Atlas m_atlas{TextureFormat::Rgba8};
+    /// One page holds them all, so that they are drawn together.
+    Atlas m_prepared{TextureFormat::Rgba8, {2048, 1536}};
+    Atlas m_shared{TextureFormat::Rgba8};
     std::unordered_map<const Sprite*, std::vector<Copy>> m_copies;
     std::unordered_map<const Sprite*, std::future<Picture>> m_loading;
     bool m_paintedThisFrame = false;

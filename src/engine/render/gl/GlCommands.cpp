@@ -68,6 +68,11 @@ void Finish()
     glFinish();
 }
 
+void ReleaseCompiler()
+{
+    glReleaseShaderCompiler();
+}
+
 bool IsSoftware()
 {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

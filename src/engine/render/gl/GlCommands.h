@@ -32,6 +32,9 @@ private:
 /// Waits until everything asked for has been drawn.
 void Finish();
 
+/// Frees the memory of the shader compiler, which comes back by itself if it is needed again.
+void ReleaseCompiler();
+
 /// Whether the main processor does the drawing, where every pixel is dear.
 bool IsSoftware();
 
