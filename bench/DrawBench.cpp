@@ -66,6 +66,13 @@ void DrawFight(int units, bool smoothEdges, const std::string& shotFile)
     game.Skip("wait 1; tap StartWar");
 
     game.GetRenderer().smoothEdges = smoothEdges;
+    int worldDraws = 0;
+    auto& overlay = game.GetRenderer().overlay;
+    overlay = [&worldDraws, canvas = overlay](const PixelRect& viewport, DrawStats& stats) {
+        worldDraws = std::max(worldDraws, stats.draws);
+        canvas(viewport, stats);
+    };
+
     Samples elapsed;
     Samples processor;
     DrawStats most;
@@ -78,8 +85,8 @@ void DrawFight(int units, bool smoothEdges, const std::string& shotFile)
         if (frame == kShotFrame && !shotFile.empty())
             SaveShot(game, shotFile);
     }
-    fmt::print("units={} median_ms={:.1f} draws={} triangles={} processor_ms={:.1f}\n", game.UnitCount(),
-               elapsed.Median(), most.draws, most.triangles, processor.Median());
+    fmt::print("units={} median_ms={:.1f} draws={} triangles={} world_draws={} processor_ms={:.1f}\n", game.UnitCount(),
+               elapsed.Median(), most.draws, most.triangles, worldDraws, processor.Median());
 }
 
 const Measurement kDraw(

@@ -49,7 +49,7 @@ void MeasureStart(Language language)
     FrameTimer timer;
     LiveGame game(language);
     game.PlayFrame();
-    const double firstFrameMs = timer.Lap().elapsed;
+    const FrameTime opening = timer.Lap();
 
     // The splashes wait in real time, so a long frame of theirs delays nothing but the preparations.
     Engine& engine = game.GetPlayer().GetEngine();
@@ -64,8 +64,10 @@ void MeasureStart(Language language)
         if (!game.IsPrepared())
             preparedMs = shownMs + frameMs;
     }
-    fmt::print("ready_ms={:.0f} first_frame_ms={:.0f} prepared_after_ms={:.0f} prepared={}\n",
-               firstFrameMs + shownMs - kSplashMs, firstFrameMs, preparedMs, game.IsPrepared());
+    fmt::print("ready_ms={:.0f} first_frame_ms={:.0f} first_frame_thread_ms={:.0f} prepared_after_ms={:.0f} "
+               "prepared={}\n",
+               opening.elapsed + shownMs - kSplashMs, opening.elapsed, opening.thread, preparedMs,
+               game.IsPrepared());
 }
 
 void MeasureWindows(Language language, const std::string& only)
