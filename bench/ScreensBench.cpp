@@ -104,7 +104,7 @@ double Megabytes(std::string_view statusField)
     throw Error("the system does not report {}", statusField);
 }
 
-void MeasureMemory(Language language)
+void MeasureMemory(Language language, bool smoothEdges)
 {
     LiveGame game(language);
     BeginTour(game);
@@ -118,8 +118,7 @@ void MeasureMemory(Language language)
 
     FieldFullBoard(game);
     game.Skip("set level 400; set boxRewardLevel 400; tap startBattle; until Battle; tap startBattle");
-    // With its edges smoothed, which takes the larger buffers.
-    game.GetRenderer().smoothEdges = true;
+    game.GetRenderer().smoothEdges = smoothEdges;
     game.Play("tap StartWar; wait 6");
     fmt::print("units={} start_mb={:.0f} end_mb={:.0f} peak_mb={:.0f}\n", game.UnitCount(), atStart,
                Megabytes("VmRSS:"), Megabytes("VmHWM:"));
@@ -171,7 +170,8 @@ const Measurement kWindows("windows", "The game's own time in the worst frame of
 const Measurement kMemory("memory", "Resident memory over a visit to every screen and a large fight",
                           [](CLI::App& command) {
                               CLI::Option* language = AddLanguage(command);
-                              command.callback([language] { MeasureMemory(ToLanguage(*language)); });
+                              CLI::Option* smooth = command.add_flag("--smooth")->description("Smooths the fight's edges");
+ command.callback([=] { MeasureMemory(ToLanguage(*language), smooth->count() > 0); });
                           });
 
 const Measurement kFrames("frames", "Whole frames of the main screens at 540 x 960, interface included",

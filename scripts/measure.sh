@@ -16,7 +16,7 @@ measurements=(
     "crowd 882" "crowd 20000"
     "battle"
     "online"
-    "memory" "memory --language Chinese"
+    "memory" "memory --language Chinese" "memory --language Chinese --smooth"
     "windows" "windows --language Chinese"
 )
 
