@@ -85,8 +85,9 @@ void DrawFight(int units, bool smoothEdges, const std::string& shotFile)
         if (frame == kShotFrame && !shotFile.empty())
             SaveShot(game, shotFile);
     }
-    fmt::print("units={} median_ms={:.1f} draws={} triangles={} world_draws={} processor_ms={:.1f}\n", game.UnitCount(),
-               elapsed.Median(), most.draws, most.triangles, worldDraws, processor.Median());
+    fmt::print("units={} median_ms={:.1f} draws={} triangles={} world_draws={} processor_ms={:.1f}\n",
+               game.UnitCount(), elapsed.Median(), most.draws, most.triangles, worldDraws,
+               processor.Median());
 }
 
 const Measurement kDraw(

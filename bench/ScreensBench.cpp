@@ -167,12 +167,13 @@ const Measurement kWindows("windows", "The game's own time in the worst frame of
                                });
                            });
 
-const Measurement kMemory("memory", "Resident memory over a visit to every screen and a large fight",
-                          [](CLI::App& command) {
-                              CLI::Option* language = AddLanguage(command);
-                              CLI::Option* smooth = command.add_flag("--smooth")->description("Smooths the fight's edges");
- command.callback([=] { MeasureMemory(ToLanguage(*language), smooth->count() > 0); });
-                          });
+const Measurement
+    kMemory("memory", "Resident memory over a visit to every screen and a large fight",
+            [](CLI::App& command) {
+                CLI::Option* language = AddLanguage(command);
+                CLI::Option* smooth = command.add_flag("--smooth")->description("Smooths the fight's edges");
+                command.callback([=] { MeasureMemory(ToLanguage(*language), smooth->count() > 0); });
+            });
 
 const Measurement kFrames("frames", "Whole frames of the main screens at 540 x 960, interface included",
                           [](CLI::App& command) { command.callback(MeasureFrames); });
