@@ -13,7 +13,7 @@ namespace fc {
 inline auto Rounds(int usual)
 {
     const char* wanted = std::getenv("ENDURANCE_ROUNDS");
-    return testing::Range(0, wanted ? std::atoi(wanted) : usual);
+    return testing::Range(0, wanted ? std::stoi(wanted) : usual);
 }
 
 /// From the lowest to the highest.

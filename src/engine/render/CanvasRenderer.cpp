@@ -26,10 +26,10 @@ Color GreyedOut(Color color)
     return {brightness * Vec3(0.92f, 0.90f, 1.0f), color.a};
 }
 
-Rgba8 Premultiplied(Color color, bool additive = false)
+Rgba8 Premultiplied(Color color)
 {
     color = glm::clamp(color, 0.0f, 1.0f);
-    const glm::u8vec4 bytes(Vec4(Vec3(color), additive ? 0 : 1) * color.a * 255.0f + 0.5f);
+    const glm::u8vec4 bytes(Vec4(Vec3(color), 1) * color.a * 255.0f + 0.5f);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
@@ -122,7 +122,7 @@ void CanvasRenderer::AddImage(const Image& image, const Inherited& inherited)
     if (image.sprite->IsSliced() && inherited.toPixels[0].y != 0)
         picture = SpriteAtlas::Feathered(picture);
 
-    const Rgba8 tint = Premultiplied(color, image.additive);
+    const Rgba8 tint = Premultiplied(color);
     const Vec2 shading(inherited.greyed ? 1 : 0, 0);
     for (const ImageMesh::Corner& corner : m_mesh.Triangles())
         m_vertices.push_back(
@@ -132,7 +132,7 @@ void CanvasRenderer::AddImage(const Image& image, const Inherited& inherited)
 
 void CanvasRenderer::AddRectangle(const Image& image, Color color, const Inherited& inherited)
 {
-    const Rgba8 tint = Premultiplied(inherited.greyed ? GreyedOut(color) : color, image.additive);
+    const Rgba8 tint = Premultiplied(inherited.greyed ? GreyedOut(color) : color);
     if (image.curtain && tint.a == 255 && CoversScreen(image, inherited)) {
         m_drawList.Discard();
         m_curtained = true;

@@ -21,7 +21,6 @@ void Image::Configure(const Element& element)
 {
     Widget::Configure(element);
     color = element.Get("color", color);
-    additive = element.Get("additive", additive);
     curtain = element.Get("curtain", curtain);
     preserveAspect = element.Get("preserveAspect", preserveAspect);
     fillMethod = element.Get("fillMethod", fillMethod);

@@ -21,7 +21,6 @@ public:
 
     const Sprite* sprite = nullptr;
     Color color = kWhite;
-    bool additive = false;
 
     /// For a plain rectangle: while it is opaque and covers the screen, nothing behind it is drawn.
     bool curtain = false;

@@ -17,7 +17,6 @@ void ParticleEmitter::Configure(const Element& element)
     m_sprite = &GetEngine().sprites.Get(spriteName);
 
     m_colors = element.Has("colors") ? element.List<Color>("colors") : std::vector{kWhite};
-    m_additive = element.Get("additive", false);
     m_playsWhenShown = element.Get("playsWhenShown", false);
     m_burst = element.Get("burst", 0);
     m_rate = element.Get("rate", 0.0f);
@@ -80,7 +79,6 @@ void ParticleEmitter::Emit()
     image.SetActive(true);
     image.sprite = m_sprite;
     image.color = m_random.Pick(m_colors);
-    image.additive = m_additive;
     image.sizeDelta = Vec2(Roll(m_particleSize));
     image.position = Vec3(Vec2{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})} * Size(), 0);
     image.rotation.z = particle.spin == 0 ? 0 : Roll({0, 360});

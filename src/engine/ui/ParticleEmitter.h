@@ -36,7 +36,6 @@ private:
 
     const Sprite* m_sprite = nullptr;
     std::vector<Color> m_colors;
-    bool m_additive = false;
     bool m_playsWhenShown = false;
     int m_burst = 0;
     float m_rate = 0;

@@ -88,7 +88,7 @@ void PassCheckWindow::ShowDoubleCoinCard()
     Animate(m_cardShow, Tween::Scale(m_doubleCoinIcon, 1, 0.25f)
                             .With(Ease::OutBack)
                             .Wait(1)
-                            .Append(Tween::Scale(m_doubleCoinIcon, 0, 0.25f).With(Ease::InBack))
+                            .Append(Tween::PopOut(m_doubleCoinIcon, 0.25f))
                             .Then([this] { m_doubleCoinIcon.SetActive(false); }));
 }
 

@@ -61,15 +61,11 @@ TEST_F(CanvasRendererTest, GroupsFadeGreyAndMaskWhatIsBelowThemInALetterboxedWin
     disabled.greyed = true;
     Add(disabled, {200, 200}).color = kRed;
     Add(layer, {5000, 200}, {0, -400}).color = kBlue;
-    Image& glow = Add(layer, {100, 100}, {0, -400});
-    glow.color = kRed;
-    glow.additive = true;
     Draw();
 
     EXPECT_EQ(At(90, 490), 0x660000);
     EXPECT_EQ(At(110, 400), 0);
     EXPECT_NEAR(At(0, 0) >> 16, At(0, 0) >> 8 & 0xff, 8);
-    EXPECT_EQ(At(0, -400), 0xff00ff);
     EXPECT_EQ(At(710, -400), 0x0000ff);
     EXPECT_EQ(At(730, -400), 0) << "nothing is drawn on the bars";
 }
