@@ -31,20 +31,22 @@ void CallDriver(const char* name, Arguments... arguments)
 // These take the place of the GL calls that put pixels into a target. Uploads and compiling a shader's source
 // are left to count as the game's own time.
 
-void glDrawArraysInstanced(GLenum mode, GLint first, GLsizei count, GLsizei instances)
+void glDrawArraysInstanced(GLenum mode, GLint first, GLsizei count, GLsizei instancecount)
 {
-    CallDriver<glDrawArraysInstanced>(__func__, mode, first, count, instances);
+    CallDriver<glDrawArraysInstanced>(__func__, mode, first, count, instancecount);
 }
 
-void glDrawElementsInstanced(GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances)
+void glDrawElementsInstanced(GLenum mode, GLsizei count, GLenum type, const void* indices,
+                             GLsizei instancecount)
 {
-    CallDriver<glDrawElementsInstanced>(__func__, mode, count, type, indices, instances);
+    CallDriver<glDrawElementsInstanced>(__func__, mode, count, type, indices, instancecount);
 }
 
-void glBlitFramebuffer(GLint x0, GLint y0, GLint x1, GLint y1, GLint toX0, GLint toY0, GLint toX1, GLint toY1,
-                       GLbitfield mask, GLenum filter)
+void glBlitFramebuffer(GLint srcX0, GLint srcY0, GLint srcX1, GLint srcY1, GLint dstX0, GLint dstY0,
+                       GLint dstX1, GLint dstY1, GLbitfield mask, GLenum filter)
 {
-    CallDriver<glBlitFramebuffer>(__func__, x0, y0, x1, y1, toX0, toY0, toX1, toY1, mask, filter);
+    CallDriver<glBlitFramebuffer>(__func__, srcX0, srcY0, srcX1, srcY1, dstX0, dstY0, dstX1, dstY1, mask,
+                                  filter);
 }
 
 namespace fc {

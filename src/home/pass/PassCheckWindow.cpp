@@ -84,9 +84,7 @@ void PassCheckWindow::DimBehindRewards()
 void PassCheckWindow::ShowDoubleCoinCard()
 {
     m_doubleCoinIcon.SetActive(true);
-    m_doubleCoinIcon.scale = Vec3(0);
-    Animate(m_cardShow, Tween::Scale(m_doubleCoinIcon, 1, 0.25f)
-                            .With(Ease::OutBack)
+    Animate(m_cardShow, Tween::PopIn(m_doubleCoinIcon, 0.25f)
                             .Wait(1)
                             .Append(Tween::PopOut(m_doubleCoinIcon, 0.25f))
                             .Then([this] { m_doubleCoinIcon.SetActive(false); }));
