@@ -109,8 +109,8 @@ TEST_F(RecruitTest, AFullBoardSendsRecruitsToTheBarracksAtTheSamePriceUntilThatI
 {
     FillBoard(std::array{SoldierType::TouShiChe}, 1);
     const std::size_t cards = Cards();
-    Save().SetBarracksUpperLimit(Save().GetSoldierCardNum() + 1);
     OpenRecruit(1000);
+    Save().SetBarracksUpperLimit(Save().GetSoldierCardNum() + 1);
     player->Tap("buttonGold");
     player->Tap("Hero");
     EXPECT_EQ(Cards(), cards + 1);

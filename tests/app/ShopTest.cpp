@@ -141,8 +141,8 @@ TEST_F(ShopTest, GemOffersNeedTheWholePriceAndOutliveACrash)
 
 TEST_F(ShopTest, NothingIsSoldThatTheBarracksCannotHold)
 {
-    Save().SetBarracksUpperLimit(1);
     player->Set("gem", "5000");
+    Save().SetBarracksUpperLimit(1);
     const MessageLog<InternalPayMessage> requests;
     OpenShop();
     for (const char* button : {"gemBuyTroopsHeroLevel4", "OnBuyTroops1"}) {
