@@ -100,8 +100,12 @@ void CanvasRenderer::AddWidget(const Widget& widget, Inherited inherited)
         if (inherited.clip.IsEmpty())
             return;
     }
+    if (widget.unordered)
+        m_drawList.BeginUnordered();
     for (const Widget* child : widget.ChildWidgets())
         AddWidget(*child, inherited);
+    if (widget.unordered)
+        m_drawList.EndUnordered();
 }
 
 void CanvasRenderer::AddImage(const Image& image, const Inherited& inherited)

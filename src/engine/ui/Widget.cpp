@@ -64,6 +64,7 @@ void Widget::Configure(const Element& element)
     interactable = element.Get("interactable", interactable);
     blocksRaycasts = element.Get("blocksRaycasts", blocksRaycasts);
     clipsChildren = element.Get("clip", clipsChildren);
+    unordered = element.Get("unordered", unordered);
     raycastTarget = element.Get("blocks", raycastTarget);
     grow = element.Get("grow", grow);
     floating = element.Get("floating", floating);

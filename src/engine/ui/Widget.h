@@ -85,6 +85,10 @@ public:
     /// Nothing below is drawn or touched outside this rectangle.
     bool clipsChildren = false;
 
+    /// What is below may be drawn kind by kind instead of in order, so that a swarm of labels takes few
+    /// draws.
+    bool unordered = false;
+
     /// The widget's own rectangle catches touches.
     bool raycastTarget = false;
 

@@ -47,11 +47,12 @@ void CanvasDrawList::Add(const State& state, std::span<const CanvasVertex> trian
 CanvasDrawList::Batch& CanvasDrawList::BatchFor(const State& state, const Rect& bounds)
 {
     // Triangles may join an earlier batch as long as nothing drawn after that batch lies under them.
-    for (std::size_t i = m_batchCount; i-- > 0;) {
+    for (std::size_t i = m_batchCount; i-- > m_unorderedFrom.value_or(0);) {
         Batch& batch = m_batches[i];
         if (batch.state == state)
             return batch;
-        if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return Overlap(other, bounds); }))
+        if (!m_unorderedFrom &&
+            std::ranges::any_of(batch.covered, [&](const Rect& other) { return Overlap(other, bounds); }))
             break;
     }
 

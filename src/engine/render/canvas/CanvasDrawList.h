@@ -42,6 +42,9 @@ public:
     /// Three vertices a triangle. They appear over everything added before.
     void Add(const State& state, std::span<const CanvasVertex> triangles);
     void Discard() { m_batchCount = 0; }
+    /// Between these two, triangles join their like whatever lies over those.
+    void BeginUnordered() { m_unorderedFrom = m_batchCount; }
+    void EndUnordered() { m_unorderedFrom.reset(); }
     /// Draws everything into the bound target and empties the list.
     void Flush(const PixelRect& viewport, DrawStats& stats);
 
@@ -60,6 +63,7 @@ private:
     /// Those past `m_batchCount` are kept for their memory.
     std::vector<Batch> m_batches;
     std::size_t m_batchCount = 0;
+    std::optional<std::size_t> m_unorderedFrom;
     std::vector<CanvasVertex> m_upload;
 };
 
