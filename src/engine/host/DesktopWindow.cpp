@@ -6,6 +6,7 @@
 #include "engine/render/gl/GlCommands.h"
 
 #include <SDL2/SDL.h>
+#include <sys/resource.h>
 
 #include <thread>
 
@@ -80,6 +81,13 @@ double SecondsSinceBoot()
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 } // namespace
@@ -225,8 +233,8 @@ void DesktopWindow::RunFrame()
     if (m_smoothing) {
         // Before the swap, which may wait for the display.
         gl::Finish();
-        m_renderer.smoothEdges =
-            m_smoothing->Update(std::chrono::duration<double>(steady_clock::now() - now).count());
+        const std::chrono::duration<double> frame = steady_clock::now() - now;
+        m_renderer.smoothEdges = m_smoothing->Update(frame.count(), PeakMegabytes());
     }
     SDL_GL_SwapWindow(m_window.get());
     m_preparer.Work();

@@ -5,14 +5,14 @@
 namespace fc {
 namespace {
 
-TEST(SmoothingGovernorTest, YieldsToALargeFightButNotToAHitchAndReturnsAfterwards)
+TEST(SmoothingGovernorTest, YieldsToALargeFightAndToScarceMemoryButNotToAHitch)
 {
     SmoothingGovernor governor;
     bool smooth = true;
     const auto changesOver = [&](int frames, double plainSeconds) {
         int changes = 0;
         for (int frame = 0; frame < frames; ++frame) {
-            const bool next = governor.Update(smooth ? plainSeconds * 2.2 : plainSeconds);
+            const bool next = governor.Update(smooth ? plainSeconds * 2.2 : plainSeconds, 200);
             changes += std::exchange(smooth, next) != next;
         }
         return changes;
@@ -23,6 +23,7 @@ TEST(SmoothingGovernorTest, YieldsToALargeFightButNotToAHitchAndReturnsAfterward
     EXPECT_EQ(changesOver(300, 0.016), 1);
     EXPECT_FALSE(smooth);
     EXPECT_EQ(changesOver(300, 0.008), 1);
+    EXPECT_FALSE(governor.Update(0.008, 240));
 }
 
 } // namespace
