@@ -178,7 +178,7 @@ TEST_F(FightDisplayTest, AHeroCastsByHandOnlyWhenFull)
 {
     StageFight();
     ChargeHero(0.25f);
-    EXPECT_NEAR(player->Find("head/mask").Size().y, 135, 1);
+    EXPECT_NEAR(player->Find<Image>("head/mask").fillAmount, 0.75, 0.01);
     player->Tap("head");
     EXPECT_EQ(player->Find("hint").alpha, 1);
 
@@ -203,7 +203,7 @@ TEST_F(FightDisplayTest, AHeroCastsAutomaticallyUntilFallen)
     player->Step(2);
     ChargeHero(1);
     EXPECT_EQ(casts, 1);
-    EXPECT_EQ(player->Find("head/mask").Size().y, 180);
+    EXPECT_EQ(player->Find<Image>("head/mask").fillAmount, 1);
     EXPECT_FALSE(player->GetEngine().canvas.TakesTouches(player->Find("head")));
 }
 

@@ -38,7 +38,7 @@ void HeroHead::SetSkillHeadState()
 {
     const auto full = static_cast<float>(std::max(m_hero->prop.maxEnergyPoint, 1));
     const float energy = IsDead() ? 0 : std::min(static_cast<float>(m_hero->curEnergyPoint) / full, 1.0f);
-    m_mask.SetSize(m_maskSize * Vec2(1, 1 - energy));
+    m_mask.fillAmount = 1 - energy;
     m_ready.SetActive(IsReady());
 }
 

@@ -30,9 +30,8 @@ private:
 
     Image& m_icon = Find<Image>("icon");
     Image& m_attribute = Find<Image>("attribute");
-    Widget& m_mask = Find("mask");
+    Image& m_mask = Find<Image>("mask");
     Widget& m_ready = Find("ready");
-    const Vec2 m_maskSize = m_mask.Size();
     std::shared_ptr<const SoldierUnit> m_hero;
 };
 

@@ -46,15 +46,19 @@ void CanvasDrawList::Add(const State& state, std::span<const CanvasVertex> trian
 
 CanvasDrawList::Batch& CanvasDrawList::BatchFor(const State& state, const Rect& bounds)
 {
-    // Triangles may join an earlier batch as long as nothing drawn after that batch lies under them.
+    // Triangles may join an earlier batch as long as nothing drawn after that batch lies under them. They
+    // take the earliest, which leaves the later ones free for what will lie over them.
+    Batch* earliest = nullptr;
     for (std::size_t i = m_batchCount; i-- > m_unorderedFrom.value_or(0);) {
         Batch& batch = m_batches[i];
         if (batch.state == state)
-            return batch;
+            earliest = &batch;
         if (!m_unorderedFrom &&
             std::ranges::any_of(batch.covered, [&](const Rect& other) { return Overlap(other, bounds); }))
             break;
     }
+    if (earliest)
+        return *earliest;
 
     if (m_batchCount == m_batches.size())
         m_batches.emplace_back();
