@@ -23,11 +23,11 @@ measurements=(
 echo "$(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
 for measurement in "${measurements[@]}"; do
     read -ra arguments <<<"$measurement"
-    printf '%-34s' "bench $measurement"
+    printf '%-44s' "bench $measurement"
     $bench "${arguments[@]}" | tail -n 1
 done
 
-printf '%-34s' "callgrind: bench crowd 882"
+printf '%-44s' "callgrind: bench crowd 882"
 if command -v valgrind >/dev/null; then
     valgrind --tool=callgrind --callgrind-out-file=/dev/null $bench crowd 882 2>&1 |
         sed -n 's/.*Collected : /instructions=/p'
