@@ -285,6 +285,36 @@ TEST_F(GameServerTest, WithoutASecretTheClientDoesNotStart)
     EXPECT_THAT(log, HasSubstr("appid or appkey is null"));
 }
 
+TEST_F(GameServerTest, TimedActionsRunOnTheClientOnceItIsStartedAndOnTheDeviceWithoutIt)
+{
+    int done = 0;
+    const auto delays = [&] {
+        done = 0;
+        Sdk::SdkBase::DelayDoAction(0.5f, [&] { ++done; });
+        Sdk::SdkBase::WaitOneFrameAction([&] { ++done; });
+        RunFor(0.4);
+        EXPECT_EQ(done, 1);
+    };
+
+    Start(Host::Recording);
+    Sdk::SdkBase::Init();
+    delays();
+    RunFor(0.2);
+    EXPECT_EQ(done, 2) << "without a secret there is no client, and the device holds them";
+
+    StartClient();
+    Sdk::SdkBase::Init();
+    Sdk::SdkBase::Init();
+    delays();
+    client->GetNode().Destroy();
+    RunFor(0.2);
+    EXPECT_EQ(done, 1) << "they end with the client";
+
+    delays();
+    RunFor(0.2);
+    EXPECT_EQ(done, 2) << "after the client, the device holds them again";
+}
+
 TEST_F(GameServerTest, TheGuestIsTheSameAtEveryStart)
 {
     const auto guest = [&] {

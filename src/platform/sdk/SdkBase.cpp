@@ -9,9 +9,21 @@
 namespace fc::Sdk {
 namespace {
 
+struct State {
+    Ref<Component> holder;
+};
+
 const std::string& Setting(std::string_view name)
 {
     return Device::Current().engine.settings.GetString(name);
+}
+
+/// Where the timed routines run.
+Scope& Holder()
+{
+    if (Component* holder = Device::Static<State>().holder.Get())
+        return *holder;
+    return Device::Current();
 }
 
 } // namespace
@@ -19,7 +31,9 @@ const std::string& Setting(std::string_view name)
 void SdkBase::Init()
 {
     Log("SDK初始化开始");
-    BrenmarService::Instance();
+    Ref<Component>& holder = Device::Static<State>().holder;
+    if (!holder)
+        holder = BrenmarService::Instance();
 }
 
 std::string SdkBase::Log(std::string msg)
@@ -40,7 +54,7 @@ std::string SdkBase::FromDictionaryToJson(const EventLabels& map)
 
 void SdkBase::DelayDoAction(float seconds, Action action)
 {
-    Device::Current().Run(DelayAction(seconds, std::move(action)));
+    Holder().Run(DelayAction(seconds, std::move(action)));
 }
 
 Routine SdkBase::DelayAction(float seconds, Action action)
@@ -53,7 +67,7 @@ Routine SdkBase::DelayAction(float seconds, Action action)
 
 void SdkBase::WaitOneFrameAction(Action action)
 {
-    Device::Current().Run(OneFrameActionCoroutine(std::move(action)));
+    Holder().Run(OneFrameActionCoroutine(std::move(action)));
 }
 
 Routine SdkBase::OneFrameActionCoroutine(Action action)

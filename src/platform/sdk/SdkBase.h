@@ -5,12 +5,14 @@
 
 namespace fc::Sdk {
 
-/// What the device facade and its editor simulation share. Their routines run on the `Device`.
+/// What the device facade and its editor simulation share. Their routines run on the game-server client once
+/// `Init` has started it, and on the `Device` before that or without one.
 class SdkBase {
 public:
     using Action = std::function<void()>;
 
-    /// Starts the game-server client.
+    /// Starts the game-server client, which from then on holds the routines below. A second call changes
+    /// nothing while the client lives.
     static void Init();
 
     /// Writes to the log, and gives the text back.
