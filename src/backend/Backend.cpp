@@ -81,7 +81,9 @@ BackendReply Backend::Handle(std::string_view operation, const std::string& toke
     } catch (const Refusal& refusal) {
         return BackendReply::Failure(refusal.status, refusal.what());
     } catch (const std::exception& error) {
-        return BackendReply::Failure(HttpStatus::ServerError, error.what());
+        BackendReply reply = BackendReply::Failure(HttpStatus::ServerError, "the server could not answer");
+        reply.fault = error.what();
+        return reply;
     }
 }
 

@@ -24,6 +24,8 @@ struct BackendReply {
 
     HttpStatus status = HttpStatus::Ok;
     std::string body;
+    /// What went wrong inside, for the operator's log. Never sent: it may tell how the server is built.
+    std::string fault;
 };
 
 /// The online services: accounts, custom data, leaderboards and the search for opponents. README.md beside

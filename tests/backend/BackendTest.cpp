@@ -133,6 +133,22 @@ TEST_F(BackendTest, BadRequestsAreRefusedWithAReasonAndChangeNothing)
     EXPECT_TRUE(BytesOnDisk() == before);
 }
 
+TEST_F(BackendTest, AFailingFileIsToldOnlyToTheLog)
+{
+    folder.Write("garbage.db", std::string(8192, 'x'));
+    std::filesystem::create_directory(folder.Path() / "folder.db");
+    const Json credentials{{"userName", "carol"}, {"password", "secret"}};
+    for (const auto& [file, cause] :
+         {std::pair{"garbage.db", "not a database"}, {"folder.db", "unable to open"}}) {
+        Backend broken({.file = folder.Path() / file, .hashEffort = HashEffort::Least});
+        const BackendReply reply = broken.Handle("createAccount", "", credentials.dump());
+        EXPECT_EQ(reply.status, HttpStatus::ServerError) << file;
+        EXPECT_THAT(reply.body, Not(HasSubstr(cause))) << file;
+        EXPECT_THAT(reply.fault, HasSubstr(cause)) << file;
+        EXPECT_NE(Json::parse(reply.body).value("error", ""), "") << file;
+    }
+}
+
 class MutatedRequestTest : public BackendTest, public testing::WithParamInterface<int> {};
 
 TEST_P(MutatedRequestTest, IsAnsweredOrRefusedButIsNeverTheServersFault)

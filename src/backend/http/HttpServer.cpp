@@ -129,7 +129,7 @@ public:
             const BackendReply reply =
                 backend.Handle(request.matches.str(1), BearerToken(request), request.body);
             if (reply.status == HttpStatus::ServerError)
-                spdlog::error("{}: {}", request.path, reply.body);
+                spdlog::error("{}: {}", request.path, reply.fault);
             Answer(response, reply);
         });
     }
