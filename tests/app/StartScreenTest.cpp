@@ -55,6 +55,39 @@ TEST_F(StartScreenTest, TheTrialOpensByLevelAndItsCaptionSaysWhen)
     }
 }
 
+TEST_F(StartScreenTest, TheIconsOfIncomeAndOffersShakeASecondAfterTheScreenOpensThenEveryThree)
+{
+    struct Icon {
+        std::string name;
+        const Widget& picture;
+        std::vector<double> shakes{};
+        double lastMoved = -10;
+    };
+    std::vector<Icon> icons;
+    for (const std::string name : {"offlineBox", "shouChongBox", "xianGouBox"})
+        icons.push_back({name, player->Find(name + "/icon")});
+
+    for (double time = Player::kFrame; time < 8; time += Player::kFrame) {
+        player->Step();
+        for (Icon& icon : icons) {
+            if (std::abs(icon.picture.rotation.z) < 0.01f)
+                continue;
+            // A shake lasts a second, and turns the picture through its rest on the way.
+            if (time - icon.lastMoved > 1.5)
+                icon.shakes.push_back(time);
+            icon.lastMoved = time;
+        }
+    }
+    for (const Icon& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        ASSERT_EQ(icon.shakes.size(), 3u);
+        // Each wait is counted afresh from the frame of the shake.
+        EXPECT_NEAR(icon.shakes[0], 1, 2 * Player::kFrame);
+        for (std::size_t i = 1; i < icon.shakes.size(); ++i)
+            EXPECT_NEAR(icon.shakes[i] - icon.shakes[i - 1], 3, 2 * Player::kFrame);
+    }
+}
+
 TEST_F(StartScreenTest, EachMilestoneTipComesOnce)
 {
     for (const int level : {30, 30, 49, 100, 100, 200})

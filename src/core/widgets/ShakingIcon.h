@@ -5,10 +5,10 @@
 
 namespace fc {
 
-/// A button that asks for a view, and shakes its "icon" every few seconds to be noticed: the offline income,
-/// the first top-up and the limited offer.
+/// A button that asks for a view, and shakes its "icon" every few seconds to be noticed. Each such button
+/// is a class of its own, which names the view.
 class ShakingIcon : public WidgetComponent {
-public:
+protected:
     ShakingIcon(Node& button, ShowViewType opens);
 
 private:

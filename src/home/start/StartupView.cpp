@@ -4,12 +4,14 @@
 #include "core/messages/GameStateMessages.h"
 #include "core/messages/ViewMessages.h"
 #include "core/tips/GetSoldierTips.h"
-#include "core/widgets/ShakingIcon.h"
 #include "home/chests/LevelBoxGold.h"
 #include "home/chests/LevelProgress.h"
+#include "home/offline/OfflineBox.h"
 #include "home/rewards/DoubleCoin.h"
 #include "shop/badges/GhostBox.h"
+#include "shop/badges/ShouChongBox.h"
 #include "shop/badges/VIPBox.h"
+#include "shop/badges/XianGouBox.h"
 
 namespace fc {
 namespace {
@@ -64,10 +66,10 @@ void StartupView::AddFeatures()
     Attach<LevelProgress>("levelTrack");
     Attach<LevelBoxGold>("levelBoxGold");
     Attach<GhostBox>("zhugong");
-    Attach<ShakingIcon>("offlineBox", ShowViewType::Offline);
+    Attach<OfflineBox>("offlineBox");
     Attach<DoubleCoin>("doubleCoin");
-    Attach<ShakingIcon>("shouChongBox", ShowViewType::ShouChongShopView);
-    Attach<ShakingIcon>("xianGouBox", ShowViewType::XianGouShopView);
+    Attach<ShouChongBox>("shouChongBox");
+    Attach<XianGouBox>("xianGouBox");
 }
 
 void StartupView::ShowWhatThePlatformOffers()
