@@ -7,6 +7,7 @@
 #include "support/LoopbackServer.h"
 
 #include <atomic>
+#include <fstream>
 
 namespace fc {
 namespace {
@@ -89,6 +90,16 @@ TEST_F(DeveloperToolsTest, TheCaptureIsTheScreenWithoutItsInterface)
     EXPECT_TRUE(looksTheSame(270, 950));
     player->Tap("OnHide");
     EXPECT_FALSE(looksTheSame(270, 950));
+}
+
+TEST_F(DeveloperToolsTest, ACaptureThatCannotBeWrittenIsOnlyLogged)
+{
+    options.debug = true;
+    std::ofstream("save") << "a file where the folder belongs";
+    Deploy();
+    player->Key("F4");
+    player->Step(1);
+    EXPECT_THAT(log, Contains(StartsWith("No picture of the field")));
 }
 
 TEST_F(DeveloperToolsTest, TheFrameRateIsMeasuredInRealTimeBesideTheScaledResolution)

@@ -9,8 +9,14 @@ namespace fc {
 SaveRT::SaveRT(Node& node) : Component(node)
 {
     Keep(GetEngine().input.keyPressed.Connect([this](const std::string& key) {
-        if (key == "F4" && cam && IsRunning())
+        if (key != "F4" || !cam || !IsRunning())
+            return;
+        // A folder that cannot be written to is the developer's to mend, not a fault of the game.
+        try {
             SaveCamTexture();
+        } catch (const std::exception& error) {
+            Log::Error("No picture of the field: {}", error.what());
+        }
     }));
 }
 
