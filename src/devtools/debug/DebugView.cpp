@@ -42,8 +42,9 @@ DebugView::DebugView(Node& node, GameTool& gameTool) : View(node), m_gameTool(ga
 
 void DebugView::UpdateDebugCamera()
 {
+    // Only the place and the way it faces: the lens stays that of the fight.
     if (CameraSystem* cameras = CameraSystem::instance)
-        cameras->cameraStartBattle = cameras->cameraStartBattleDebugMode;
+        static_cast<Pose&>(cameras->cameraStartBattle) = cameras->cameraStartBattleDebugMode;
 }
 
 void DebugView::BindBoardTools()
