@@ -175,6 +175,20 @@ TEST_F(DeploymentViewTest, ThePriceAndTheCountdownFollowTheSave)
     EXPECT_TRUE(player->IsVisible("autoMegeTitleText"));
 }
 
+TEST_F(DeploymentViewTest, APaidMergePeriodMergesTheBoardTwoSecondsAfterItOpens)
+{
+    for (const int secondsLeft : {0, 600}) {
+        SCOPED_TRACE(secondsLeft);
+        Goto(GameState::Startup);
+        Save().SetAutoMergeEndTime(player->GetEngine().clock.UnixSeconds() + secondsLeft);
+        DeployArmy({{JianShi, 1, 0}, {JianShi, 1, 6}});
+        player->Wait(1);
+        EXPECT_EQ(Board().size(), 2u);
+        player->Wait(1.5);
+        EXPECT_EQ(Board().size(), secondsLeft > 0 ? 1u : 2u);
+    }
+}
+
 TEST_F(DeploymentViewTest, ATrialKeepsItsOwnLabelInAnotherLanguage)
 {
     Save().SetTrialLevel(7);
