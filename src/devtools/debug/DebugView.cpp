@@ -42,9 +42,12 @@ DebugView::DebugView(Node& node, GameTool& gameTool) : View(node), m_gameTool(ga
 
 void DebugView::UpdateDebugCamera()
 {
+    CameraSystem* cameras = CameraSystem::instance;
+    if (!cameras)
+        return;
     // Only the place and the way it faces: the lens stays that of the fight.
-    if (CameraSystem* cameras = CameraSystem::instance)
-        static_cast<Pose&>(cameras->cameraStartBattle) = cameras->cameraStartBattleDebugMode;
+    cameras->cameraStartBattle.position = cameras->cameraStartBattleDebugMode.position;
+    cameras->cameraStartBattle.rotation = cameras->cameraStartBattleDebugMode.rotation;
 }
 
 void DebugView::BindBoardTools()
