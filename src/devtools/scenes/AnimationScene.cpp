@@ -6,6 +6,7 @@
 #include "core/sound/SFXManager.h"
 #include "devtools/debug/SoldierTypeOptions.h"
 #include "devtools/scenes/AnimationControlDemo.h"
+#include "devtools/scenes/AnimationNode.h"
 #include "engine/Engine.h"
 #include "engine/mvvm/View.h"
 #include "engine/render/MeshRenderer.h"
@@ -46,7 +47,11 @@ private:
     {
         const GPUAnimationAsset& asset = m_zone.GetSoldierAnim(ChosenSoldierType(m_soldierType));
         m_demo.animationAsset = &asset;
-        m_stand.scale = Vec3(Authored<float>("soldierSize") / asset.mesh.front()->Model().preview.size);
+        const SoldierModel& model = asset.mesh.front()->Model();
+        m_clips.idleAnimClipNode.clip = &model.clips[SoldierModel::Idle];
+        m_clips.runAnimClipNode.clip = &model.clips[SoldierModel::Run];
+        m_clips.attackAnimClipNode.clip = &model.clips[SoldierModel::Attack];
+        m_stand.scale = Vec3(Authored<float>("soldierSize") / model.preview.size);
         m_shadow.scale = asset.blobShadowScale;
     }
 
@@ -55,6 +60,8 @@ private:
     Node& m_shadow = m_stand.AddChild("Shadow");
     AnimationControlDemo& m_demo =
         m_stand.AddChild("Soldier").Add<AnimationControlDemo>(m_zone.GetSoldierAnim(kSoldierTypes.front()));
+    /// The clips of the soldier on the stand, for a baking tool; a model has none for death.
+    AnimationNode& m_clips = m_demo.GetNode().Add<AnimationNode>();
 
     Dropdown& m_soldierType = Find<Dropdown>("soldierType");
     Text& m_stateText = Find<Text>("stateText");
