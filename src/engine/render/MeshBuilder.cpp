@@ -51,7 +51,7 @@ void MeshBuilder::Polygon(std::span<const Vec3> corners)
 
     const auto first = static_cast<std::uint32_t>(m_mesh.vertices.size());
     for (const Vec3& point : points)
-        m_mesh.vertices.push_back({point, glm::normalize(normal), ToRgba8(color), uv});
+        m_mesh.vertices.push_back({point, glm::normalize(normal), ToRgba8(color)});
     for (std::uint32_t i = 2; i < points.size(); ++i)
         m_mesh.indices.insert(m_mesh.indices.end(), {first, first + i - 1, first + i});
 }

@@ -10,10 +10,9 @@ namespace fc {
 /// round ones turn a flat side, not an edge, toward -z.
 class MeshBuilder {
 public:
-    /// These three apply to everything added afterwards.
+    /// These two apply to everything added afterwards.
     Mat4 transform{1.0f};
     Color color{1.0f};
-    Vec2 uv{0.0f};
 
     /// A flat convex face, its corners clockwise as seen from outside.
     void Polygon(std::span<const Vec3> corners);
