@@ -8,6 +8,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <future>
 #include <set>
 
 namespace fc {
@@ -45,6 +46,16 @@ protected:
     static Json Where(const char* key, const char* comparison, const char* value)
     {
         return {{"key", key}, {"comparison", comparison}, {"value", value}};
+    }
+
+    /// A connection of its own, to send whatever bytes a test likes.
+    static int Connect(const HttpServer& server)
+    {
+        const int line = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{
+            AF_INET, htons(static_cast<std::uint16_t>(server.Port())), {htonl(INADDR_LOOPBACK)}, {}};
+        EXPECT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return line;
     }
 
     std::string BytesOnDisk() const
@@ -236,10 +247,7 @@ TEST_F(BackendTest, ABodyThatIsNotReadNeverPassesForARequest)
     for (const char* head : {"GET / HTTP/1.1", "POST /v1/ping HTTP/1.1\r\nContent-Encoding: gzip",
                              "POST /v1/ping HTTP/1.1\r\nRange: x",
                              "POST /v1/ping HTTP/1.1\r\nContent-Type: multipart/form-data"}) {
-        const int line = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address{
-            AF_INET, htons(static_cast<std::uint16_t>(server.Port())), {htonl(INADDR_LOOPBACK)}, {}};
-        ASSERT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const int line = Connect(server);
 
         // The body follows once the server has begun to answer.
         std::string answers;
@@ -255,6 +263,33 @@ TEST_F(BackendTest, ABodyThatIsNotReadNeverPassesForARequest)
         EXPECT_THAT(answers, HasSubstr("Connection: close")) << head;
         EXPECT_EQ(answers.rfind("HTTP/1.1"), 0u) << head;
     }
+}
+
+TEST_F(BackendTest, SendersThatTrickleInKeepNobodyWaitingForLong)
+{
+    using std::chrono::steady_clock;
+    const HttpServer server(backend, "127.0.0.1", 0);
+    // As many as the server has threads, each sending a line of headers now and then, never the end.
+    std::vector<int> trickles(64);
+    for (int& line : trickles) {
+        line = Connect(server);
+        send(line, "POST /v1/ping HTTP/1.1\r\n", 24, MSG_NOSIGNAL);
+    }
+    const auto start = steady_clock::now();
+    auto answer = std::async(std::launch::async, [&server] {
+        httplib::Client client("127.0.0.1", server.Port());
+        client.set_read_timeout(std::chrono::seconds(60));
+        const httplib::Result result = client.Post("/v1/ping", "{}", "application/json");
+        return result ? result->status : 0;
+    });
+    while (answer.wait_for(std::chrono::milliseconds(500)) != std::future_status::ready)
+        for (const int line : trickles)
+            send(line, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+
+    EXPECT_EQ(answer.get(), 200);
+    EXPECT_LT(steady_clock::now() - start, HttpServer::kLongestArrival + std::chrono::seconds(3));
+    for (const int line : trickles)
+        close(line);
 }
 
 TEST_F(BackendTest, TheServerTellsTheTimeAndLimitsWhatItReads)

@@ -22,14 +22,19 @@ constexpr std::size_t kLongestRequest = 8 * Backend::kLongestBody;
 /// body, which would pass for the next request: behind a proxy, on a connection that players share.
 thread_local bool requestWasRead = false;
 
-/// Runs dry after `kLongestRequest` bytes. The library itself limits neither headers nor chunked bodies.
+/// Runs dry after `kLongestRequest` bytes, or when the request has taken `HttpServer::kLongestArrival`. The
+/// library itself limits neither headers nor chunked bodies, nor the time that they take.
 class CappedStream final : public httplib::Stream {
 public:
-    explicit CappedStream(httplib::Stream& stream) : m_stream(stream) {}
+    explicit CappedStream(httplib::Stream& stream)
+        : m_stream(stream), m_deadline(std::chrono::steady_clock::now() + HttpServer::kLongestArrival)
+    {
+    }
 
     ssize_t read(char* bytes, size_t size) override
     {
-        const ssize_t count = m_received >= kLongestRequest ? -1 : m_stream.read(bytes, size);
+        const bool dry = m_received >= kLongestRequest || std::chrono::steady_clock::now() > m_deadline;
+        const ssize_t count = dry ? -1 : m_stream.read(bytes, size);
         m_received += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
         return count;
     }
@@ -49,6 +54,7 @@ public:
 
 private:
     httplib::Stream& m_stream;
+    const std::chrono::steady_clock::time_point m_deadline;
     std::size_t m_received = 0;
 };
 
