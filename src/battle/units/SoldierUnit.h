@@ -153,6 +153,7 @@ private:
     void UpdateAfterStageWalk(float deltaTime);
     void UpdateAvoidance(float deltaTime);
     void FindTarget(KDQuery& findQuery);
+    void LeaveUnreachableTarget(KDQuery& findQuery, float deltaTime);
     void Decide(bool isWalkPending);
     void TurnTowards(Quat facing, float deltaTime);
     void PlaceAt(Vec3 position);
@@ -179,6 +180,8 @@ private:
 
     Vec3 m_goal{0.0f};
     float m_goalDis = 0.0f;
+    /// How long its target has been out of reach.
+    float m_heldOffSeconds = 0.0f;
     float m_animFrame = 0.0f;
     /// Counts down.
     float m_nextAttackTime = 0.0f;

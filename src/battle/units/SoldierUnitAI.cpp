@@ -26,6 +26,8 @@ constexpr float kThinRadius = 0.1f;
 constexpr float kAttackDelayAfterSkill = 0.2f;
 constexpr float kShrinkRate = 7.0f;
 constexpr float kReliveTime = 1.0f;
+/// So long may the crowd keep a unit from its target while another enemy stands within its reach.
+constexpr float kMostHeldOffSeconds = 2.0f;
 
 constexpr float kWalkSpeed = 6.0f;
 constexpr float kWalkArrivalDistance = 0.1f;
@@ -57,6 +59,12 @@ float PoseAt(const GPUAnimationAsset& asset, int clipStart, float frame)
 bool IsStriking(AIState state)
 {
     return state == AIState::Attack || state == AIState::Skill;
+}
+
+/// A rider rides through whoever stands in its way.
+bool Charges(const SoldierProp& prop)
+{
+    return prop.buffer == SoldierBuffer::ChongFeng || prop.buffer == SoldierBuffer::JingYingChongFeng;
 }
 
 bool IsInReach(const SoldierUnit& unit, const SoldierUnit& other)
@@ -106,6 +114,8 @@ void SoldierUnit::UpdateAI(float deltaTime, KDQuery& findQuery)
         UpdateAvoidance(deltaTime);
     if (!target || target->hp <= 0)
         FindTarget(findQuery);
+    else
+        LeaveUnreachableTarget(findQuery, deltaTime);
 
     if (m_nextAttackTime > 0.0f)
         m_nextAttackTime -= deltaTime;
@@ -175,12 +185,27 @@ void SoldierUnit::FindTarget(KDQuery& findQuery)
     if (wantsFarest) {
         target = m_levelService.GetSoliderUnit(findQuery.FarestPoint(!local, soldierPos));
         // Only a charge crosses the whole field for its target.
-        const bool charges =
-            prop.buffer == SoldierBuffer::ChongFeng || prop.buffer == SoldierBuffer::JingYingChongFeng;
-        if (!target || charges || IsInReach(*this, *target))
+        if (!target || Charges(prop) || IsInReach(*this, *target))
             return;
     }
     target = m_levelService.GetSoliderUnit(findQuery.ClosestPoint(!local, soldierPos));
+}
+
+void SoldierUnit::LeaveUnreachableTarget(KDQuery& findQuery, float deltaTime)
+{
+    // A target is kept until it dies. But a boss that picked the archer behind a dwarf would circle
+    // the dwarf for the rest of the fight without striking anyone.
+    if (Charges(prop) || IsInReach(*this, *target)) {
+        m_heldOffSeconds = 0.0f;
+        return;
+    }
+    m_heldOffSeconds += deltaTime;
+    if (m_heldOffSeconds < kMostHeldOffSeconds)
+        return;
+    m_heldOffSeconds = 0.0f;
+    SoldierUnit* nearest = m_levelService.GetSoliderUnit(findQuery.ClosestPoint(!local, soldierPos));
+    if (nearest && nearest->hp > 0 && IsInReach(*this, *nearest))
+        target = nearest;
 }
 
 void SoldierUnit::Decide(bool isWalkPending)

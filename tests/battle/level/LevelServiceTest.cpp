@@ -296,6 +296,26 @@ TEST_F(LevelServiceTest, ABossCostsATicketAndPaysForItsWounds)
                             "StartBoss JingYingHuoFaShi 1 8", "FinishBoss JingYingHuoFaShi 1 8"));
 }
 
+TEST_F(LevelServiceTest, ABossHeldOffItsTargetStrikesWhoeverHoldsItOff)
+{
+    // The dwarf walks up to the boss and stands between it and the archer that it picked first.
+    SetArmy({{JingYingSheShou, 9, 3},
+             {JingYingDianFaShi, 9, 10},
+             {AiRenZhanShi, 9, 17},
+             {JingYingQiBing, 9, 24},
+             {JingYingHuoFaShi, 9, 31}});
+    battle.StartBossLevel(AiRenZhanShi, 9, 2000, 1.667f, 1);
+    battle.StartBossBattle();
+    const auto wounds = [&] {
+        int lost = 0;
+        for (const auto& unit : battle.GetSoldierUnits())
+            lost += unit->local ? unit->maxHp - unit->hp : 0;
+        return lost;
+    };
+    RunFor(15);
+    EXPECT_GT(wounds(), 0);
+}
+
 TEST_F(LevelServiceTest, ATrialKeepsItsKillsAndPaysAfterTheThirdStage)
 {
     const int kills = ReachTrialStage(2);
