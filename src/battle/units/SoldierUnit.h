@@ -180,7 +180,7 @@ private:
 
     Vec3 m_goal{0.0f};
     float m_goalDis = 0.0f;
-    /// How long its target has been out of reach.
+    /// How long a boss has been kept from its target.
     float m_heldOffSeconds = 0.0f;
     float m_animFrame = 0.0f;
     /// Counts down.

@@ -26,7 +26,7 @@ constexpr float kThinRadius = 0.1f;
 constexpr float kAttackDelayAfterSkill = 0.2f;
 constexpr float kShrinkRate = 7.0f;
 constexpr float kReliveTime = 1.0f;
-/// So long may the crowd keep a unit from its target while another enemy stands within its reach.
+/// So long may the crowd keep a boss from its target while another enemy stands within its reach.
 constexpr float kMostHeldOffSeconds = 2.0f;
 
 constexpr float kWalkSpeed = 6.0f;
@@ -193,9 +193,11 @@ void SoldierUnit::FindTarget(KDQuery& findQuery)
 
 void SoldierUnit::LeaveUnreachableTarget(KDQuery& findQuery, float deltaTime)
 {
-    // A target is kept until it dies. But a boss that picked the archer behind a dwarf would circle
-    // the dwarf for the rest of the fight without striking anyone.
-    if (Charges(prop) || IsInReach(*this, *target)) {
+    // A target is kept until it dies. But a boss fights alone: one that picked the archer behind a dwarf
+    // would circle the dwarf for the rest of the fight. In a crowd nobody stands idle for long, and the
+    // balance of those fights rests on kept targets. A charge rides through whoever is in its way.
+    const bool isBoss = !local && m_levelService.GetBattleType() == BattleType::Boss;
+    if (!isBoss || Charges(prop) || IsInReach(*this, *target)) {
         m_heldOffSeconds = 0.0f;
         return;
     }
