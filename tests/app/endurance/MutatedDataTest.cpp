@@ -36,14 +36,22 @@ protected:
         return numbers;
     }
 
-    /// One that the key takes: a value that does not parse never gets as far as the game.
+    /// One that the key takes: a value that does not parse never gets as far as the game. Nor does every
+    /// mutated army, so the army key may need a few.
     std::string ExtremeValueOf(const SaveField& field)
     {
-        std::vector<std::string> values = NumbersToTry();
-        values.insert(values.begin(), {AwkwardText(random) + "\xf0\x9f", MutatedArmy()});
-        values.emplace_back(random.Range(0, 2) == 0 ? "True" : "False");
+        constexpr int kTries = 100;
         UserData scratch;
-        return *std::ranges::find_if(values, [&](const auto& value) { return field.set(scratch, value); });
+        const auto takes = [&](const std::string& value) { return field.set(scratch, value); };
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            std::vector<std::string> values = NumbersToTry();
+            values.insert(values.begin(), {AwkwardText(random) + "\xf0\x9f", MutatedArmy()});
+            values.emplace_back(random.Range(0, 2) == 0 ? "True" : "False");
+            if (const auto taken = std::ranges::find_if(values, takes); taken != values.end())
+                return *taken;
+        }
+        ADD_FAILURE() << field.key << " takes none of the values";
+        return {};
     }
 
     std::string MutatedArmy()
