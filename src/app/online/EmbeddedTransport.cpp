@@ -13,9 +13,11 @@ HttpResponse Exchange(Backend& backend, const OnlineRequest& request)
 {
     BackendReply reply = backend.Handle(request.operation, request.token, request.body);
     const int status = static_cast<int>(reply.status);
-    return {.status = status,
-            .error = reply.status == HttpStatus::Ok ? "" : fmt::format("status {}", status),
-            .body = std::move(reply.body)};
+    std::string error;
+    if (reply.status != HttpStatus::Ok)
+        error = reply.fault.empty() ? fmt::format("status {}", status)
+                                    : fmt::format("status {}: {}", status, reply.fault);
+    return {.status = status, .error = std::move(error), .body = std::move(reply.body)};
 }
 
 /// With the journal, which SQLite would take for that of the next database of the same name.
