@@ -71,6 +71,7 @@ void LiveGame::Draw()
 {
     GetRenderer().Render(m_target);
     gl::Finish();
+    m_player.GetEngine().BeforeShowing();
     m_preparer.Work();
 }
 

@@ -23,6 +23,7 @@ Engine::~Engine()
 void Engine::Step(double realSeconds)
 {
     clock.Advance(realSeconds);
+    files.Collect();
     scene.BeginFrame();
     http.Poll();
     audio.Update();
@@ -31,6 +32,7 @@ void Engine::Step(double realSeconds)
     scheduler.Step();
     scene.LateUpdate();
     canvas.Update();
+    stepEnding.Emit();
     scene.EndFrame();
 }
 

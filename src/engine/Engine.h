@@ -10,6 +10,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/FontLibrary.h"
@@ -40,8 +41,13 @@ public:
 
     /// Runs one frame: input, components, routines and tweens, late updates, layout.
     void Step(double realSeconds);
+    /// What a host does before it shows the frame that `Step` made: waits for the writes that must land
+    /// first.
+    void BeforeShowing() { files.WaitForPromised(); }
 
     const std::filesystem::path dataDir;
+    /// Writes the save without holding up the frame. It outlives everything that writes through it.
+    FileWriter files;
     Assets assets;
     Settings settings{assets.Path("settings.json"), dataDir / "settings.json"};
     /// Small values that are no part of the save. Whoever changes one calls `Save`.
@@ -66,6 +72,8 @@ public:
     Scene scene{*this, scheduler};
     Canvas& canvas;
 
+    /// Emitted at the end of each step, when the frame's changes are made and not yet shown.
+    Signal<> stepEnding;
     /// Emitted by the host when the game goes to the background or is about to quit.
     Signal<> suspending;
     /// Emitted by the host when the game is back in the foreground.

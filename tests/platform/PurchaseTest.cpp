@@ -60,7 +60,7 @@ TEST_F(PurchaseTest, EveryProductIsInTheNextWriteAndCancellingChangesNothing)
         Tap("storeCancel");
         Buy(type);
         Tap("storeBuy");
-        RunFrames();
+        RunFrames(2);
         EXPECT_EQ(Listed(), "[]");
 
         Start(Host::Desktop);

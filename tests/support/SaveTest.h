@@ -14,11 +14,20 @@ protected:
         engine.localization.AddTable("WarLocalization");
         Restart();
         save->Update(0);
+        Land();
+    }
+
+    /// Lets the writes that the service has handed to the disk land, and tells it so.
+    void Land()
+    {
+        engine.files.WaitForAll();
+        engine.files.Collect();
     }
 
     /// Starts anew from the disk, as after a crash.
     void Restart()
     {
+        Land();
         save.emplace(engine);
         save->Init(DataVersionType::China);
     }
@@ -29,6 +38,7 @@ protected:
     /// What the next start would load.
     std::string OnDisk(std::string_view key)
     {
+        Land();
         UserDataService next(engine);
         next.Init(DataVersionType::China);
         return GetSaveValue(next, key);

@@ -47,7 +47,7 @@ bool SaveStore::Read(UserData& data)
     return false;
 }
 
-bool SaveStore::Write(const UserData& data)
+void SaveStore::Write(const UserData& data, FileWriter& writer, bool promised, std::function<void(bool)> done)
 {
     for (const SaveField& field : SaveFields()) {
         std::string text = field.get(data);
@@ -57,18 +57,25 @@ bool SaveStore::Write(const UserData& data)
             m_file.Set(field.key, std::move(text));
     }
 
+    const auto ended = [this, alive = std::weak_ptr(m_alive),
+                        done = std::move(done)](const std::string& failure) {
+        // A store that is gone hears of its writes no more.
+        if (alive.expired())
+            return;
+        // The write is tried again every second; once in the log is enough.
+        if (!failure.empty() && std::exchange(m_lastFailure, failure) != failure)
+            Log::Error("The game could not be saved, and will try again. {}", failure);
+        if (failure.empty())
+            m_lastFailure.clear();
+        done(failure.empty());
+    };
     try {
         // The password first, so that no save is bound to an account that it cannot log in to.
         WritePassword(data.password);
-        m_file.Save();
+        m_file.Save(writer, promised, ended);
     } catch (const Error& error) {
-        // The write is tried again every second; once in the log is enough.
-        if (std::exchange(m_lastFailure, error.what()) != error.what())
-            Log::Error("The game could not be saved, and will try again. {}", error.what());
-        return false;
+        ended(error.what());
     }
-    m_lastFailure.clear();
-    return true;
 }
 
 void SaveStore::WritePassword(const std::string& password)

@@ -20,8 +20,9 @@ public:
     /// Overwrites the members whose keys can be read. False when the file must be written anew: on a first
     /// run, or because a damaged one has been set aside.
     bool Read(UserData& data);
-    /// False after a failure, which is logged and leaves the old file.
-    bool Write(const UserData& data);
+    /// Hands the record to `writer`, and tells `done` whether it reached the disk. A failure is logged and
+    /// leaves the old file.
+    void Write(const UserData& data, FileWriter& writer, bool promised, std::function<void(bool)> done);
 
 private:
     void WritePassword(const std::string& password);
@@ -30,6 +31,7 @@ private:
     CredentialStore m_credentials;
     std::string m_storedPassword;
     std::string m_lastFailure;
+    std::shared_ptr<int> m_alive = std::make_shared<int>();
 };
 
 } // namespace fc

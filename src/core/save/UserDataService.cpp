@@ -25,6 +25,7 @@ void UserDataService::Init(DataVersionType type)
     m_modifierUserResMSG = MessageHub::Subscribe<ModifierUserResMSG>(
         [this](const ModifierUserResMSG& message) { OnModifierUserResMSG(message); });
     m_suspending = m_engine.suspending.Connect([this] { Flush(); });
+    m_stepEnding = m_engine.stepEnding.Connect([this] { KeepPromise(); });
     if (m_userData.xianGouStartDay == 0)
         m_userData.xianGouStartDay = m_engine.clock.LocalTicks();
 }
@@ -77,10 +78,11 @@ std::string UserDataService::ToCountryNameCode() const
 
 void UserDataService::Save(bool immediately)
 {
-    for (Channel* channel : {&m_localWrite, &m_cloudPush}) {
+    for (Channel* channel : {&m_localWrite, &m_cloudPush})
         channel->pending = true;
-        if (immediately)
-            channel->countdown = 0;
+    if (immediately) {
+        m_promised = true;
+        m_cloudPush.countdown = 0;
     }
 }
 
@@ -102,8 +104,11 @@ void UserDataService::Update(float deltaTime)
 
 void UserDataService::Flush()
 {
-    if (m_store)
-        Serve(std::numeric_limits<float>::infinity());
+    if (!m_store)
+        return;
+    Serve(std::numeric_limits<float>::infinity());
+    m_engine.files.WaitForAll();
+    m_engine.files.Collect();
 }
 
 bool UserDataService::Channel::IsDue(float deltaTime)
@@ -120,22 +125,39 @@ bool UserDataService::Channel::IsDue(float deltaTime)
 
 void UserDataService::Serve(float deltaTime)
 {
+    KeepPromise();
     if (m_localWrite.IsDue(deltaTime))
-        DoSave();
+        DoSave(false);
     if (m_cloudPush.IsDue(deltaTime))
         PushCloudCopy();
 }
 
-void UserDataService::DoSave()
+// At the next update or the end of the step, whichever comes first; a change later in the step promises anew.
+void UserDataService::KeepPromise()
+{
+    if (!m_store || !std::exchange(m_promised, false))
+        return;
+    m_localWrite.pending = false;
+    m_localWrite.countdown = m_localWrite.interval;
+    DoSave(true);
+}
+
+void UserDataService::DoSave(bool promised)
 {
     if (m_userData.version < std::numeric_limits<int>::max())
         m_userData.version = m_userData.version + 1;
-    if (!m_store->Write(m_owed.AsPaid(m_userData))) {
-        m_localWrite.pending = true;
-        return;
-    }
-    for (const auto& onSaved : std::exchange(m_waitingForWrite, {}))
-        onSaved();
+    m_store->Write(m_owed.AsPaid(m_userData), m_engine.files, promised,
+                   [this, waiting = std::exchange(m_waitingForWrite, {})](bool written) mutable {
+                       if (!written) {
+                           // Tried again with the next write, which also carries whatever changed since.
+                           m_localWrite.pending = true;
+                           m_waitingForWrite.insert(m_waitingForWrite.begin(), waiting.begin(),
+                                                    waiting.end());
+                           return;
+                       }
+                       for (const auto& onSaved : waiting)
+                           onSaved();
+                   });
 }
 
 void UserDataService::PushCloudCopy()
@@ -156,7 +178,7 @@ void UserDataService::ResetIfNewDay()
 
 OwedTicket UserDataService::Owe(Goods goods)
 {
-    Save(false);
+    Save(true);
     return m_owed.Owe(std::move(goods), [this](const Goods& due) { Credit(due); });
 }
 
@@ -167,14 +189,15 @@ void UserDataService::Credit(const Goods& goods)
         AddMySoldierDataInCard(soldier->type, soldier->level, kCardSlot);
     if (goods.coin != 0 || goods.gem != 0)
         MessageHub::Publish(ModifierUserResMSG{{this}, goods.coin, goods.gem, false});
-    Save(false);
+    Save(true);
 }
 
 void UserDataService::OnModifierUserResMSG(const ModifierUserResMSG& message)
 {
     const std::int64_t sign = message.consume ? -1 : 1;
     m_userData.AddCurrency(sign * message.coin, sign * message.gem);
-    Save(false);
+    // A price, or what it bought: either lands with the rest of the purchase before the player sees it.
+    Save(true);
 }
 
 } // namespace fc

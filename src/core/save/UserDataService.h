@@ -181,16 +181,21 @@ private:
         bool IsDue(float deltaTime);
     };
 
+    /// The counters, tickets, expiries and progress that the setters change are what the player pays with or
+    /// for, so each change reaches the disk before the frame that shows it.
     template <class Member, class Value>
     void Change(Member& member, Value value)
     {
         member = value;
-        Save(false);
+        Save(true);
     }
 
     void Load();
     void Serve(float deltaTime);
-    void DoSave();
+    /// Writes the record; a promised write lands before the frame is shown.
+    void DoSave(bool promised);
+    /// At the end of a step: what `Save(true)` asked for leaves for the disk, with all that the step changed.
+    void KeepPromise();
     void PushCloudCopy();
     void ResetIfNewDay();
     void UpdateCurrSigninSaveTime();
@@ -207,9 +212,11 @@ private:
     Channel m_localWrite{.interval = 1};
     Channel m_cloudPush{.interval = 2};
     std::vector<std::function<void()>> m_waitingForWrite;
+    bool m_promised = false;
     std::set<int> m_takenSlots;
     Subscription m_modifierUserResMSG;
     Subscription m_suspending;
+    Subscription m_stepEnding;
 };
 
 } // namespace fc

@@ -16,13 +16,18 @@ public:
     virtual ~IUserDataService() = default;
 
     virtual void Init(DataVersionType type) = 0;
-    /// Requests a local write and a cloud push: on the next frame when `immediately`, else within 1 and 2 s.
+    /// Requests a local write and a cloud push, within 1 and 2 s. `immediately` is for whatever the player
+    /// paid for or drew: the record leaves for the disk at the end of this frame, with everything else the
+    /// frame changed, and the frame is shown only once it has landed. The cloud push follows on the next
+    /// frame.
     virtual void Save(bool immediately) = 0;
     /// Runs the save countdowns and the daily reset. Give it real time, so that a paused fight still saves.
     virtual void Update(float deltaTime) = 0;
-    /// Writes a pending save now. The service does so by itself when the engine is suspending.
+    /// Writes a pending save now, and waits for the disk. The service does so by itself when the engine is
+    /// suspending.
     virtual void Flush() = 0;
-    /// Requests an immediate save and calls back once the record as it is now has reached the disk.
+    /// Requests an immediate save and calls back once the record as it is now has reached the disk, on a
+    /// later frame.
     virtual void WhenSaved(std::function<void()> onSaved) = 0;
     /// Records goods as the player's without showing them yet; see `OwedTicket`.
     virtual OwedTicket Owe(Goods goods) = 0;

@@ -106,6 +106,20 @@ void Preferences::Remove(std::string_view key)
 
 void Preferences::Save()
 {
+    if (const std::optional<std::string> image = Image())
+        WriteFileAtomically(m_file, *image);
+}
+
+void Preferences::Save(FileWriter& writer, bool promised, FileWriter::Done done)
+{
+    if (const std::optional<std::string> image = Image())
+        writer.Write(m_file, *image, promised, std::move(done));
+    else
+        done({});
+}
+
+std::optional<std::string> Preferences::Image()
+{
     if (m_damagedFileInPlace && !SetFileAside())
         throw Error("Cannot write {}: the unreadable file there cannot be set aside", m_file.string());
 
@@ -114,7 +128,7 @@ void Preferences::Save()
         std::filesystem::remove(m_file, failure);
         if (failure)
             throw Error("Cannot delete {}: {}", m_file.string(), failure.message());
-        return;
+        return std::nullopt;
     }
 
     std::string image;
@@ -123,7 +137,7 @@ void Preferences::Save()
         AppendString(image, key);
         AppendString(image, value);
     }
-    WriteFileAtomically(m_file, m_cipher ? m_cipher->Encrypt(image) : image);
+    return m_cipher ? m_cipher->Encrypt(image) : image;
 }
 
 void Preferences::ReportDamage(std::string_view reason)

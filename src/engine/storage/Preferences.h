@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/AesCipher.h"
+#include "engine/storage/FileWriter.h"
 
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,9 @@ public:
     /// Replaces the file, or deletes it when the store is empty. A failure throws `Error` and keeps the old
     /// one.
     void Save();
+    /// The same through `writer`, which calls `done` once the file is replaced. Setting a damaged file aside
+    /// and deleting an empty store happen at once, and throw as `Save` does.
+    void Save(FileWriter& writer, bool promised, FileWriter::Done done);
 
     /// Logs the reason and keeps the file as prefs.dat.bad (then .bad.2, ...), where no save overwrites it.
     void ReportDamage(std::string_view reason);
@@ -37,6 +41,8 @@ public:
 private:
     void Load();
     bool SetFileAside();
+    /// The file's new content, or none when the store is empty and the file is gone.
+    std::optional<std::string> Image();
 
     std::filesystem::path m_file;
     std::optional<AesCipher> m_cipher;

@@ -17,6 +17,13 @@ class SavingTest : public SaveTest {
 protected:
     Preferences OpenFile()
     {
+        Land();
+        return Peek();
+    }
+
+    /// The file as it is this moment, whatever is still on its way.
+    Preferences Peek()
+    {
         return {dataDir.Path(), "User",
                 AesCipher(engine.settings.GetString("saveKey"), engine.settings.GetString("saveIv"))};
     }
@@ -82,7 +89,8 @@ TEST_F(SavingTest, RequestsJoinOneWriteASecondLaterAndOnePushTwoSecondsLater)
     save->ports.saveNetData = [&](UserData&) { ++pushes; };
     save->Update(5);
     for (int level = 2; level <= 4; ++level) {
-        save->SetLevel(level);
+        Record().level = level;
+        save->Save(false);
         save->Update(0.25f);
     }
     EXPECT_EQ(OnDisk("level"), "1");
@@ -123,7 +131,19 @@ TEST_F(SavingTest, AFailedWriteIsLoggedTriedAgainAndNotReportedAsSaved)
     EXPECT_EQ(OnDisk("level"), "7");
     save->Save(true);
     save->Update(0);
+    Land();
     EXPECT_EQ(saved, 1);
+}
+
+TEST_F(SavingTest, WhatIsPaidForLeavesAtTheEndOfTheFrameAndIsOnTheDiskBeforeItIsShown)
+{
+    save->SetBoss1Count(0);
+    MessageHub::Publish(ModifierUserResMSG{{}, 10, 0, true});
+    engine.stepEnding.Emit();
+    engine.BeforeShowing();
+    const Preferences onDisk = Peek();
+    EXPECT_EQ(onDisk.Get("boss1Count"), "0");
+    EXPECT_EQ(onDisk.Get("coin"), std::to_string(Record().coin));
 }
 
 TEST_F(SavingTest, APasswordInTheFileMovesToTheCredentials)
