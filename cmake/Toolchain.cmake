@@ -20,9 +20,11 @@ if(FC_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# With paths made relative, every clone on a machine shares one cache.
+# With paths made relative, every clone on a machine shares one cache. Not in depend mode: the compiler's
+# list of headers leaves out those inside the precompiled header, so a change to one of them would bring
+# back an object built against the old one.
 find_program(FC_CCACHE ccache)
 if(FC_CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${FC_CCACHE})
 endif()
