@@ -151,6 +151,34 @@ void MeasureFrames()
     fmt::print("{} units={}\n", fmt::join(figures, " "), game.UnitCount());
 }
 
+/// The actions whose price and goods are written at once, one after another as fast as a player can tap.
+void MeasurePaying()
+{
+    constexpr std::string_view kSession[]{
+        "tap startBattle; until Battle; tap chouBing; until UI/BattleRecruit",
+        "tap buttonGold; wait 0.3; tap buttonGold; wait 0.3; tap buttonGold; wait 0.3; tap buttonGold; wait "
+        "0.3",
+        "tap Btn_Lucky; tap box0; wait 0.5; tap buyBox1; wait 0.5; tap buyBox2; wait 0.5",
+        "home; tap startBattle; until Battle; wait 1; tap startBattle; wait 1",
+        "tap SpinButton; wait 0.3; tap SpinButton; wait 0.3; tap SpinButton; wait 0.3; tap SpinButton; wait "
+        "4.5",
+        "home; tap levelBoxGold; tap openCoin; wait 0.5; tap OnClose; wait 0.5",
+        "tap levelBoxGold; tap openCoin; wait 0.5; tap OnClose; wait 0.5",
+        "tap levelBoxGold; tap openCoin; wait 0.5; tap OnClose; wait 0.5",
+    };
+
+    LiveGame game;
+    BeginTour(game);
+    game.Skip("set coin 1000000; set gem 100000; set LuckyCount 100; set levelBoxGoldCount 9; "
+              "set freeSpinLevel 1000; set levelBoxGoldOpenTime 3000000000000000000; wait 1");
+    std::vector<FrameTime> frames;
+    for (const std::string_view step : kSession)
+        std::ranges::copy(game.Play(step), std::back_inserter(frames));
+    fmt::print("frames={} median_ms={:.1f} worst_ms={:.1f} worst_elapsed_ms={:.1f}\n", frames.size(),
+               Median(frames, &FrameTime::own), Worst(frames, &FrameTime::own),
+               Worst(frames, &FrameTime::elapsed));
+}
+
 const Measurement kStart("start", "How long the start screen takes to appear, less the splashes' fixed waits",
                          [](CLI::App& command) {
                              CLI::Option* language = AddLanguage(command);
@@ -174,6 +202,10 @@ const Measurement
                 CLI::Option* smooth = command.add_flag("--smooth")->description("Smooths the fight's edges");
                 command.callback([=] { MeasureMemory(ToLanguage(*language), smooth->count() > 0); });
             });
+
+const Measurement kPaying("paying",
+                          "The worst frame of a session that recruits, spins and opens chests quickly",
+                          [](CLI::App& command) { command.callback(MeasurePaying); });
 
 const Measurement kFrames("frames", "Whole frames of the main screens at 540 x 960, interface included",
                           [](CLI::App& command) { command.callback(MeasureFrames); });

@@ -103,7 +103,7 @@ TEST_F(ResultWindowTest, TheVideoBonusIsPaidOnlyForAWholeVideo)
     }
 }
 
-TEST_F(ResultWindowTest, ThePrizeOfAFightThatCannotBeRepeatedIsKeptOnceWheneverTheGameStops)
+TEST_F(ResultWindowTest, ThePrizeOfEveryFightIsKeptOnceWheneverTheGameStops)
 {
     const auto owned = [&] { return Wealth::Of(Record()); };
     const struct {
@@ -114,7 +114,8 @@ TEST_F(ResultWindowTest, ThePrizeOfAFightThatCannotBeRepeatedIsKeptOnceWheneverT
     } fights[] = {{true, BattleType::Trial, LevelBoxType::None, {500, 2}},
                   {true, BattleType::Boss, LevelBoxType::HeroBox, {500, 2, 1}},
                   {false, BattleType::Boss, LevelBoxType::None, {500, 2}},
-                  {true, BattleType::PVE, LevelBoxType::None, {500, 2}}};
+                  {true, BattleType::PVE, LevelBoxType::None, {500, 2}},
+                  {false, BattleType::PVE, LevelBoxType::None, {500, 2}}};
 
     enum Moment { BeforeTheWindow, WindowOpen, Collected };
     for (const auto& fight : fights) {
@@ -130,11 +131,11 @@ TEST_F(ResultWindowTest, ThePrizeOfAFightThatCannotBeRepeatedIsKeptOnceWheneverT
             }
             CrashAndRestart();
 
-            const bool foughtAgain = fight.type == BattleType::PVE && moment != Collected;
-            EXPECT_EQ(owned() - before, foughtAgain ? Wealth{} : fight.prize);
+            EXPECT_EQ(owned() - before, fight.prize);
         }
     }
-    EXPECT_EQ(player->GetInt("level"), 2);
+    // A won level is won once, however the game stopped.
+    EXPECT_EQ(player->GetInt("level"), 4);
 }
 
 TEST_F(ResultWindowTest, ABossHeroChestOpensAfterTheWindowHasGone)

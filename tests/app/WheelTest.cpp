@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "home/wheel/SpinRewardView.h"
 #include "home/wheel/SpinViewModel.h"
+#include "home/wheel/WheelRecord.h"
 #include "support/FakePlatform.h"
 #include "support/GameTest.h"
 #include "support/MessageLog.h"
@@ -36,6 +37,16 @@ protected:
                 won.push_back(kind.type);
         }
         return won;
+    }
+
+    /// The prizes on the wheel, clockwise from the top.
+    std::vector<std::string> Slots()
+    {
+        std::vector<std::string> sprites;
+        for (int slot = 1; slot <= kSpinSlotCount; ++slot)
+            sprites.push_back(
+                static_cast<Image*>(player->Widgets(Format("SpinItem{0}", slot)).at(0))->sprite->name);
+        return sprites;
     }
 
     long Guests() { return std::ranges::count_if(Level().GetMySoldierUnits(), &SoldierUnit::ghost); }
@@ -131,7 +142,9 @@ TEST_F(WheelTest, TheFreeSpinComesOnceALevelOnAnyWheel)
     player->Wait(kLanded);
     EXPECT_THAT(WonKinds(), testing::IsEmpty());
 
+    // As a won level does, which also ends its wheel.
     Save().SetLevel(2);
+    Save().KeepWheel(BattleType::PVE, {});
     player->Tap("StartWar");
     OpenWheel();
     player->Wait(kLanded);
@@ -236,19 +249,46 @@ TEST_F(WheelTest, ARecruitInFlightIsKeptOnceWhateverHappens)
     }
 }
 
-TEST_F(WheelTest, AStopGivesBackThePriceOfAPrizeThatHasNotLanded)
+TEST_F(WheelTest, AStopKeepsTheWheelWithItsPriceAndItsPrizeUntilItsFightIsFought)
 {
-    for (const auto& [seconds, gemsLeft] : {std::pair{kInFlight, 50}, std::pair{kLanded, 40}}) {
+    for (const double seconds : {0.1, kInFlight, kLanded}) {
+        SCOPED_TRACE(seconds);
+        Save().KeepWheel(BattleType::PVE, {});
         const std::size_t groups = OwnedGroups();
         Record().gem = 50;
         OpenWheelWithoutFreeSpin();
+        const std::vector<std::string> slots = Slots();
         player->Tap("SpinButton");
         player->Wait(seconds);
         ASSERT_EQ(player->GetInt("gem"), 40);
+
         CrashAndRestart();
-        const bool keptARecruit = OwnedGroups() > groups;
-        EXPECT_EQ(player->GetInt("gem"), keptARecruit ? 40 : gemsLeft);
+        EXPECT_EQ(player->GetInt("gem"), 40);
+        OpenWheel();
+        EXPECT_EQ(Slots(), slots);
+        EXPECT_EQ(player->TextOf("spinCousume"), "20");
+        const bool recruited = OwnedGroups() > groups;
+        EXPECT_EQ(WonKinds().size(), 1u);
+        EXPECT_EQ(OwnedGroups(), groups + (recruited ? 1 : 0));
     }
+
+    player->Tap("StartWar");
+    player->Until("UI/ShengLi");
+    player->Tap("next");
+    OpenWheelWithoutFreeSpin();
+    EXPECT_THAT(WonKinds(), testing::IsEmpty());
+    EXPECT_EQ(player->TextOf("spinCousume"), "10");
+}
+
+TEST_F(WheelTest, ATrialWheelIsTheSameWheelWhenItIsOpenedAgain)
+{
+    OpenWheelWithoutFreeSpin(GameState::TrialBattle);
+    const std::vector<std::string> slots = Slots();
+    player->Tap("OnBack");
+    player->Wait(1);
+    player->Tap("startBattle");
+    player->Wait(0.5);
+    EXPECT_EQ(Slots(), slots);
 }
 
 TEST_F(WheelTest, TheStripShowsWhatIsCarriedFromWaveToWave)
@@ -314,6 +354,7 @@ protected:
     SpinViewModel& NewWheel(std::vector<SpinItemType> script = {})
     {
         m_subscriptions.clear();
+        Save().KeepWheel(BattleType::PVE, {});
         SpinViewModel& model = m_model.emplace(Save(), Level(), m_platform, m_random, std::move(script));
         m_subscriptions.push_back(model.SpinRequest.Observe([this](auto item) { won.push_back(*item); }));
         m_subscriptions.push_back(model.InitSpinRequeset.Observe([this](auto& data) { wheel = data; }));
@@ -372,20 +413,26 @@ TEST_F(WheelRulesTest, OnlyHealthAndMoralePassNinetyNine)
     }
 }
 
-TEST_F(WheelRulesTest, AFullBoardTurnsAGuestAwayButNotARecruit)
+TEST_F(WheelRulesTest, AFullBoardKeepsAGuestForLaterAndTakesARecruitAsACard)
 {
     for (int slot = 0; slot < kBoardSlotCount; ++slot) {
         if (Save().IsSlotEmpty(slot))
             Save().AddMySoldierData(SoldierType::JianShi, 1, slot);
     }
     const std::size_t groups = OwnedGroups();
-    SpinViewModel& model = NewWheel({ZhaoMuQi});
-    model.ValidSpinItem({TianJiangQiBing, 2});
+    SpinViewModel& guestWheel = NewWheel({TianJiangQiBing});
+    guestWheel.DoFreeSpin();
+    guestWheel.ValidSpinItem(won.at(0));
     EXPECT_TRUE(player->IsVisible("messageErrorFull"));
+    EXPECT_EQ(Guests(), 0);
+    const std::optional<WheelRecord> kept = DecodeWheel(Save().GetKeptWheel(BattleType::PVE));
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(kept->guests, testing::SizeIs(1));
 
-    model.DoFreeSpin();
-    model.ValidSpinItem(won.at(0));
-    EXPECT_THAT(WonKinds(), testing::ElementsAre(ZhaoMuQi));
+    Save().SetFreeSpinLevel(0);
+    SpinViewModel& recruitWheel = NewWheel({ZhaoMuQi});
+    recruitWheel.DoFreeSpin();
+    recruitWheel.ValidSpinItem(won.at(1));
     EXPECT_EQ(OwnedGroups(), groups + 1);
     EXPECT_THAT(Save().GetMySoldierData(), testing::SizeIs(kBoardSlotCount));
 }

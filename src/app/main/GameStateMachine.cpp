@@ -91,7 +91,7 @@ void GameStateMachine::LeaveState(GameState next)
     case PVPBattle:
     case BossBattle:
     case Trial:
-    case TurnTrial: return LeaveFight();
+    case TurnTrial: return LeaveFight(next);
     default: return;
     }
 }
@@ -128,8 +128,12 @@ void GameStateMachine::LeaveWheel()
     m_views.skillView.Hide();
 }
 
-void GameStateMachine::LeaveFight()
+void GameStateMachine::LeaveFight(GameState next)
 {
+    // A fight that is given up is fought: its wheel is not had again.
+    if (next != GameState::BattleOver && next != GameState::TurnTrialSpin)
+        m_userDataService.KeepWheel(FightOf(m_gameState), {});
+
     m_views.battleHPView.Show(0, false, FightOf(m_gameState), false);
     m_views.spinRewardView.Hide();
     m_views.skillView.Hide();
@@ -289,10 +293,11 @@ Routine GameStateMachine::DoBattleOverDelay(GotoGameStateMessage result, float d
 
 OwedTicket GameStateMachine::OwePrize(const GotoGameStateMessage& result) const
 {
-    // Only a campaign level can be fought again: the next trial has begun, the boss's ticket is spent, the
-    // opponent is gone. So any other result holds even if the game is closed before it is collected.
-    if (result.battleOverType == BattleType::PVE)
-        return {};
+    // The result holds from the fight's end, whether or not its window is ever collected: the level is won,
+    // the boss's ticket and the double-coin battle are spent, and the wheel's prizes were for this fight.
+    m_userDataService.KeepWheel(result.battleOverType, {});
+    if (result.win && result.battleOverType == BattleType::PVE)
+        m_userDataService.SetLevel(m_userDataService.GetLevel() + 1);
 
     Goods prize{.coin = result.coin, .gem = result.gem};
     if (result.battleOverType == BattleType::PVP) {
@@ -302,7 +307,6 @@ OwedTicket GameStateMachine::OwePrize(const GotoGameStateMessage& result) const
     if (result.bossWinLevelBox == LevelBoxType::HeroBox)
         prize.soldiers = {
             MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random), result.bossWinHeroLevel)};
-    m_userDataService.Save(true);
     return m_userDataService.Owe(std::move(prize));
 }
 

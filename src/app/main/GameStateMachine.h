@@ -31,7 +31,7 @@ private:
     void LeaveDeployment(GameState next);
     void LeaveBarracks(GameState next);
     void LeaveWheel();
-    void LeaveFight();
+    void LeaveFight(GameState next);
 
     void EnterState(const GotoGameStateMessage& message);
     void EnterStartup();

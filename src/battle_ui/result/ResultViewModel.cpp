@@ -57,8 +57,6 @@ bool ResultViewModel::Collect(const InteractionRequest<>& request, bool threefol
     if (std::exchange(m_collected, true))
         return false;
 
-    if (m_won && battleOverType == BattleType::PVE)
-        m_userDataService.SetLevel(m_userDataService.GetLevel() + 1);
     request.Raise();
 
     const int factor = threefold ? 3 : 1;

@@ -50,7 +50,6 @@ private:
     bool m_collected = false;
 };
 
-/// Collecting a campaign victory also moves on to the next level.
 class WinViewModel : public ResultViewModel {
 public:
     explicit WinViewModel(ServiceContainer& services) : ResultViewModel(true, services) {}

@@ -175,6 +175,8 @@ constexpr std::array kSaveFields{
     Field<&UserData::everydayChallengeNumber>("EverydayChallengeNumber"),
     Field<&UserData::deliveredOrders>("deliveredOrders"),
     Field<&UserData::rankScoreUnreported>("rankScoreUnreported"),
+    Field<&UserData::campaignWheel>("campaignWheel"),
+    Field<&UserData::trialWheel>("trialWheel"),
 };
 
 } // namespace

@@ -108,6 +108,8 @@ struct UserData {
     int everydayChallengeNumber = 0;  ///< trial runs made today
     std::string deliveredOrders;      ///< the store orders whose goods this record holds, a line each
     bool rankScoreUnreported = false; ///< the rank score has changed since the leaderboard acknowledged it
+    std::string campaignWheel;        ///< the wheel of the coming campaign or arena fight, in its own form
+    std::string trialWheel;           ///< the wheel of the coming trial stage
 };
 
 } // namespace fc

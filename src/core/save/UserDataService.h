@@ -93,6 +93,9 @@ public:
     bool GetBossTips(int boss) const override;
     std::int64_t GetXianGouStartDay() const override { return m_userData.xianGouStartDay; }
 
+    const std::string& GetKeptWheel(BattleType fight) const override;
+    void KeepWheel(BattleType fight, std::string wheel) override;
+
     void SetFreeSpinLevel(int level) override { Change(m_userData.freeSpinLevel, level); }
     int GetFreeSpinLevel() const override { return m_userData.freeSpinLevel; }
     void SetADSpinCount(int count) override { Change(m_userData.adSpinCount, count); }
@@ -186,7 +189,7 @@ private:
     template <class Member, class Value>
     void Change(Member& member, Value value)
     {
-        member = value;
+        member = std::move(value);
         Save(true);
     }
 

@@ -14,12 +14,37 @@ bool IsBoss(int boss)
     return boss >= 0 && boss < std::ssize(kBossTips);
 }
 
+/// Where the wheel of a fight is kept, if it has one that can be bought on.
+std::string UserData::*WheelOf(BattleType fight)
+{
+    switch (fight) {
+    case BattleType::PVE:
+    case BattleType::PVP: return &UserData::campaignWheel;
+    case BattleType::Trial:
+    case BattleType::TrialSpin: return &UserData::trialWheel;
+    default: return nullptr;
+    }
+}
+
 } // namespace
 
 void UserDataService::SetLevel(int level)
 {
     if (level != m_userData.level)
         Change(m_userData.level, level);
+}
+
+const std::string& UserDataService::GetKeptWheel(BattleType fight) const
+{
+    static const std::string none;
+    const auto wheel = WheelOf(fight);
+    return wheel ? m_userData.*wheel : none;
+}
+
+void UserDataService::KeepWheel(BattleType fight, std::string wheel)
+{
+    if (const auto kept = WheelOf(fight); kept && m_userData.*kept != wheel)
+        Change(m_userData.*kept, std::move(wheel));
 }
 
 void UserDataService::SetLevelBoxGoldCount(int count)

@@ -3,6 +3,7 @@
 #include "core/data/SignInData.h"
 #include "core/save/OwedTicket.h"
 #include "core/save/UserData.h"
+#include "core/types/BattleTypes.h"
 #include "core/types/ViewTypes.h"
 
 #include <cstdint>
@@ -126,6 +127,14 @@ public:
     virtual void SetBossTips(int boss) = 0;
     virtual bool GetBossTips(int boss) const = 0;
     virtual std::int64_t GetXianGouStartDay() const = 0;
+
+    /// The wheel that the coming fight of this kind was drawn and bought with, in the wheel's own form; empty
+    /// when none is kept. A campaign and an arena fight share one wheel, the stages of a trial another, and a
+    /// boss has none.
+    virtual const std::string& GetKeptWheel(BattleType fight) const = 0;
+    /// Saved at once, since the wheel holds what the player has paid for. Empty forgets it, when its fight is
+    /// over.
+    virtual void KeepWheel(BattleType fight, std::string wheel) = 0;
 
     virtual void SetFreeSpinLevel(int level) = 0;
     virtual int GetFreeSpinLevel() const = 0;

@@ -25,7 +25,12 @@ void SpinItem::RandomValue(Random& random, int level)
         value = 10 * random.Range(1, 4);
     else if (kind.measure == SpinKind::Measure::Percent)
         value = 3 * random.Range(1, 5);
+    WriteLabel();
+}
 
+void SpinItem::WriteLabel()
+{
+    const SpinKind& kind = SpinKind::Of(type);
     tips = kind.measure == SpinKind::Measure::Heroes ? "1" : kind.Label(value);
 }
 

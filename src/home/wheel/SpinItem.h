@@ -16,6 +16,9 @@ struct SpinItem {
     /// Rolls the value for a campaign level, and writes the label.
     void RandomValue(Random& random, int level);
 
+    /// The label of the value.
+    void WriteLabel();
+
     bool IsGoldAndDiamond() const { return SpinKind::Of(type).measure == SpinKind::Measure::Multiplier; }
 
     SpinItemType type = SpinItemType::JinBi;
@@ -23,8 +26,12 @@ struct SpinItem {
     std::string tips{}; ///< the slot's label
     int index = 0;      ///< the slot, clockwise from the top
 
-    /// On an item that has been won but not applied yet: what the player keeps if the game stops first.
+    /// On a recruit that has been won but not applied yet: the hero, whom the player keeps if the game stops
+    /// first.
     OwedTicket owed{};
+
+    /// On a guest hero that has been won: the hero, already on the wheel's record.
+    SoldierDataPtr guest{};
 };
 
 /// The contents of one wheel.

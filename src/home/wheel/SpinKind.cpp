@@ -12,7 +12,7 @@ constexpr int kCap = 99;
 
 } // namespace
 
-const std::array<SpinKind, 11> kSpinKinds{{
+const std::array<SpinKind, kSpinKindCount> kSpinKinds{{
     {JinBi, &LevelData::jinBiSpin, Multiplier, "spin.jinBi", "spin.jinBiTips"},
     {ZuanShi, &LevelData::zuanShiSpin, Multiplier, "", "spin.zuanShiTips"},
     {TianShenHuYou, &LevelData::tianShenHuYouSpin, Percent, "spin.tianShenHuYou", "spin.tianShenHuYouTips"},

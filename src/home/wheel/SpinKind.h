@@ -43,7 +43,9 @@ struct SpinKind {
     int cap = std::numeric_limits<int>::max();
 };
 
+constexpr std::size_t kSpinKindCount = 11;
+
 /// In the order of `SpinItemType`.
-extern const std::array<SpinKind, 11> kSpinKinds;
+extern const std::array<SpinKind, kSpinKindCount> kSpinKinds;
 
 } // namespace fc

@@ -9,6 +9,7 @@
 #include "core/services/IUserDataService.h"
 #include "core/services/Payment.h"
 #include "engine/base/Random.h"
+#include "home/wheel/WheelRecord.h"
 
 #include <algorithm>
 
@@ -62,23 +63,47 @@ SpinViewModel::SpinViewModel(IUserDataService& userDataService, ILevelService& l
 void SpinViewModel::OnSpinInit(BattleType type, bool isResetBuff)
 {
     m_spinType = type;
-    if (!m_needInit && type != BattleType::Boss && type != BattleType::Trial)
-        return InitSpinRequeset.Raise(m_spinInitData);
-    m_needInit = false;
-    m_guests.clear();
+    // Between the stages of a trial comes a new wheel, which keeps what the earlier ones won.
+    const std::optional<WheelRecord> kept =
+        type == BattleType::TrialSpin ? std::nullopt : DecodeWheel(m_userDataService.GetKeptWheel(type));
+    kept ? Restore(*kept) : Draw(isResetBuff);
 
-    FillSlots();
     m_spinItemGold.clear();
     m_spinItemOthers.clear();
     for (const SpinItem& item : m_spinInitData.items)
         (item.IsGoldAndDiamond() || item.type == ZhaoMuQi ? m_spinItemGold : m_spinItemOthers)
             .push_back(item);
-
-    if (isResetBuff)
-        ResetBuff();
     m_spinInitData.oldItems = GetLeaveOverBuff();
     InitSpinRequeset.Raise(m_spinInitData);
+}
+
+void SpinViewModel::Draw(bool isResetBuff)
+{
+    m_guests.clear();
+    FillSlots();
+    if (isResetBuff)
+        ResetBuff();
     spinData.spinConsumeGem = kGemPriceStep;
+    for (const SpinKind& kind : kSpinKinds)
+        m_bonuses[static_cast<std::size_t>(kind.type)] = levelData.*kind.bonus;
+    // The slots are a draw the player has seen.
+    KeepWheel();
+}
+
+void SpinViewModel::Restore(const WheelRecord& wheel)
+{
+    m_spinInitData.items = wheel.items;
+    spinData.spinConsumeGem = wheel.price;
+    m_bonuses = wheel.bonuses;
+    for (const SpinKind& kind : kSpinKinds)
+        levelData.*kind.bonus = m_bonuses[static_cast<std::size_t>(kind.type)];
+    m_guests = wheel.guests;
+}
+
+void SpinViewModel::KeepWheel()
+{
+    m_userDataService.KeepWheel(m_spinType,
+                                Encode({m_spinInitData.items, spinData.spinConsumeGem, m_bonuses, m_guests}));
 }
 
 void SpinViewModel::FillSlots()
@@ -142,9 +167,9 @@ void SpinViewModel::OnSpin()
 {
     const int price = spinData.spinConsumeGem;
     if (PayGems(m_userDataService, m_thirdPartSDKService, price)) {
-        DoRaiseSpin(price);
-        m_thirdPartSDKService.GemSpin(price);
         spinData.spinConsumeGem = price + kGemPriceStep;
+        DoRaiseSpin();
+        m_thirdPartSDKService.GemSpin(price);
     } else if (m_thirdPartSDKService.HaveInternalPay()) {
         SpinRequest.Raise(nullptr);
     }
@@ -160,27 +185,33 @@ void SpinViewModel::DoFreeSpin()
     if (!scripted)
         return DoRaiseSpin();
     if (const SpinItem* item = FindOnWheel(*scripted))
-        Award(*item, 0);
+        Award(*item);
 }
 
-void SpinViewModel::DoRaiseSpin(int gemsPaid)
+void SpinViewModel::DoRaiseSpin()
 {
     const bool rare =
         m_spinItemOthers.empty() || (!m_spinItemGold.empty() && m_random.Value() >= kSpinOthersChance);
     const std::vector<SpinItem>& items = rare ? m_spinItemGold : m_spinItemOthers;
     if (!items.empty())
-        Award(m_random.Pick(items), gemsPaid);
+        Award(m_random.Pick(items));
 }
 
-void SpinViewModel::Award(SpinItem item, int gemsPaid)
+void SpinViewModel::Award(SpinItem item)
 {
-    // A recruit is the player's from this moment. No other prize outlasts the game, so until it has
-    // landed the save holds its price instead.
+    // The prize is the player's from this moment, in the same write as its price: a recruit for good, the
+    // rest on the wheel's record until its fight is over.
     if (item.type == ZhaoMuQi)
         item.owed = m_userDataService.Owe(
             {.soldiers = {MakeSoldierData(SoldierTypeGenerator::RandomHero(m_random), item.value)}});
-    else if (gemsPaid > 0)
-        item.owed = m_userDataService.Owe({.gem = gemsPaid});
+    else if (item.type == TianJiangQiBing)
+        m_guests.push_back(item.guest =
+                               MakeSoldierData(SoldierTypeGenerator::RandomHero(m_random), item.value));
+
+    const SpinKind& kind = SpinKind::Of(item.type);
+    int& bonus = m_bonuses[static_cast<std::size_t>(item.type)];
+    bonus = std::min(bonus + (kind.measure == SpinKind::Measure::Heroes ? 1 : item.value), kind.cap);
+    KeepWheel();
     SpinRequest.Raise(&item);
 }
 
@@ -192,22 +223,20 @@ void SpinViewModel::ValidSpinItem(const SpinItem& item)
 
     if (item.type == ZhaoMuQi)
         std::ranges::for_each(held.soldiers, [this](const SoldierDataPtr& hero) { RecruitHero(hero); });
-    else if (item.type == TianJiangQiBing)
-        AddGuestHero(item.value);
+    else if (item.type == TianJiangQiBing && item.guest)
+        AddGuestHero(item.guest);
     else
         Raise(item.type, item.value);
 }
 
-void SpinViewModel::AddGuestHero(int level)
+void SpinViewModel::AddGuestHero(const SoldierDataPtr& hero)
 {
-    const int slot = m_levelService.GetEmptySlot();
-    if (slot < 0)
-        return MessageErrorFull::instance->NewTips();
-
     Raise(TianJiangQiBing, 1);
-    const SoldierDataPtr hero = MakeSoldierData(SoldierTypeGenerator::RandomHero(m_random), level, slot);
+    // A board that is full now takes the guest when it is set up again.
+    hero->slot = m_levelService.GetEmptySlot();
+    if (hero->slot < 0)
+        return MessageErrorFull::instance->NewTips();
     m_levelService.AddSoldierInLevel(hero, true, kGuestArrivalSeconds, true);
-    m_guests.push_back(hero);
     ChouBingRequest.Raise(hero);
 }
 
@@ -256,15 +285,14 @@ std::vector<SpinItemType> SpinViewModel::GetLeaveOverBuff() const
 
 void SpinViewModel::OnStartWar()
 {
-    m_needInit = true;
     if (const auto fight = FightOf(m_spinType))
         MessageHub::Publish(GotoGameStateMessage{{this}, *fight});
 }
 
 void SpinViewModel::AbandonTrial()
 {
-    m_needInit = true;
     ResetBuff();
+    m_userDataService.KeepWheel(BattleType::Trial, {});
 }
 
 } // namespace fc

@@ -12,6 +12,7 @@ class ILevelService;
 class IThirdPartSDKService;
 class IUserDataService;
 struct UserData;
+struct WheelRecord;
 
 struct SpinData {
     /// The price of the next gem spin.
@@ -26,7 +27,8 @@ public:
                   IThirdPartSDKService& thirdPartSDKService, Random& random,
                   std::vector<SpinItemType> directorSpinType);
 
-    /// Builds a new wheel, unless the player has only stepped back from a campaign or arena wheel.
+    /// Shows the wheel that the save keeps for this kind of fight, or draws a new one and keeps it. A stage
+    /// of a trial after the first always draws anew, keeping the bonuses, as `isResetBuff` false does.
     void OnSpinInit(BattleType type, bool isResetBuff);
 
     /// Brings back this wheel's guest heroes, if the field has been set up anew since they were won.
@@ -38,15 +40,15 @@ public:
     /// Once a campaign level.
     void DoFreeSpin();
 
-    /// Draws a result and raises `SpinRequest`.
-    void DoRaiseSpin(int gemsPaid = 0);
+    /// Draws a result, keeps it with the wheel and raises `SpinRequest`.
+    void DoRaiseSpin();
 
     /// Applies an item that `SpinRequest` has handed out.
     void ValidSpinItem(const SpinItem& item);
 
     void OnStartWar();
 
-    /// Forgets the wheel and the bonuses of a trial that is given up between two waves.
+    /// Forgets the wheel and the bonuses of a trial that is given up between two stages.
     void AbandonTrial();
 
     LevelData& levelData;
@@ -59,6 +61,9 @@ public:
     InteractionRequest<const SoldierDataPtr&> ChouBingRequest;
 
 private:
+    void Draw(bool isResetBuff);
+    void Restore(const WheelRecord& wheel);
+    void KeepWheel();
     void FillSlots();
     void RandomSpinItem(std::vector<SpinItem>& pool);
     void PlaceDirectorItem(const std::vector<SpinItem>& spares);
@@ -67,8 +72,8 @@ private:
     const SpinItem* FindOnWheel(SpinItemType type) const;
     bool HasFreeSpin() const;
 
-    void Award(SpinItem item, int gemsPaid);
-    void AddGuestHero(int level);
+    void Award(SpinItem item);
+    void AddGuestHero(const SoldierDataPtr& hero);
     void RecruitHero(const SoldierDataPtr& hero);
     void Raise(SpinItemType type, int amount);
     void ResetBuff();
@@ -87,8 +92,8 @@ private:
     std::vector<SpinItem> m_spinItemGold; ///< the wheel's rare prizes: coins and recruits
     std::vector<SpinItem> m_spinItemOthers;
     SoldierDatas m_guests;
+    std::array<int, kSpinKindCount> m_bonuses{}; ///< as the record has them: with the prizes still flying
     BattleType m_spinType = BattleType::Show;
-    bool m_needInit = true;
 };
 
 } // namespace fc

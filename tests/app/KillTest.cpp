@@ -1,0 +1,269 @@
+#include "battle/units/SoldierUnit.h"
+#include "home/wheel/WheelRecord.h"
+#include "support/GameTest.h"
+
+#include <map>
+
+namespace fc {
+namespace {
+
+/// What one action changes, by name: each must come out of a kill as it would have without one.
+using Holdings = std::map<std::string, std::int64_t>;
+
+Holdings operator-(Holdings after, const Holdings& before)
+{
+    for (const auto& [name, value] : before)
+        after[name] -= value;
+    return after;
+}
+
+/// Every action that spends something of the player's, or shows a draw, played from the start screen and
+/// killed at moments from the frame its outcome appears to after its animations, against the same action
+/// left to finish and quit.
+class KillTest : public GameTest {
+protected:
+    struct Action {
+        const char* name;
+        std::function<void()> reach; ///< from the start screen to the touch that pays
+        std::function<void()> pay;
+        std::function<Holdings()> count;   ///< on the screen, besides coins and gems
+        std::function<void()> finish{};    ///< what the player does after, when nothing stops the game
+        std::function<void()> lookAgain{}; ///< after a restart, back to where `count` can be read
+    };
+
+    Holdings Count(const Action& action)
+    {
+        Holdings held = action.count ? action.count() : Holdings{};
+        held["coin"] = Record().coin;
+        held["gem"] = Record().gem;
+        return held;
+    }
+
+    /// Played through, as the player sees it at the end.
+    Holdings Settled(const Action& action)
+    {
+        const Holdings before = Reach(action);
+        action.pay();
+        player->Wait(8);
+        if (action.finish)
+            action.finish();
+        player->Wait(8);
+        return Count(action) - before;
+    }
+
+    Holdings KilledAfter(const Action& action, double seconds)
+    {
+        const Holdings before = Reach(action);
+        action.pay();
+        player->Wait(seconds);
+        CrashAndRestart();
+        if (action.lookAgain)
+            action.lookAgain();
+        return Count(action) - before;
+    }
+
+    Holdings Reach(const Action& action)
+    {
+        QuitAndRestart();
+        action.reach();
+        return Count(action);
+    }
+
+    int Groups()
+    {
+        return static_cast<int>(Record().soldiers.list.size() + Record().soldiersCard.list.size());
+    }
+
+    /// Merging keeps it: two groups of level n make one of n + 1.
+    int Strength()
+    {
+        int strength = 0;
+        for (const SoldierDataList* list : {&Record().soldiers, &Record().soldiersCard}) {
+            for (const SoldierDataPtr& soldier : list->list)
+                strength += 1 << (soldier->level - 1);
+        }
+        return strength;
+    }
+
+    /// The prizes of the wheel on the screen.
+    int WheelPrizes()
+    {
+        if (!player->IsVisible("SpinButton"))
+            return 0;
+        int prizes = 0;
+        for (const SpinKind& kind : kSpinKinds)
+            prizes += Level().GetLevelData().*kind.bonus != kind.Base();
+        return prizes;
+    }
+
+    void OpenWheelAgain()
+    {
+        player->Tap("startBattle");
+        player->Wait(1);
+        player->Tap("startBattle");
+        player->Wait(0.5);
+    }
+
+    void OpenRecruit()
+    {
+        player->Tap("startBattle");
+        player->Tap("chouBing");
+        player->Until("UI/BattleRecruit");
+    }
+
+    void OpenWheel()
+    {
+        Save().KeepWheel(BattleType::PVE, {});
+        OpenWheelAgain();
+    }
+
+    void WinTheFight()
+    {
+        for (const auto& unit : SoldierUnitList(Level().GetSoldierUnits())) {
+            if (!unit->local && unit->hp > 0)
+                unit->Kill();
+        }
+    }
+};
+
+TEST_F(KillTest, NothingPaidIsUndoneAndNothingDrawnIsDrawnAgain)
+{
+    const Action actions[] = {
+        {"recruit",
+         [&] {
+             player->Set("coin", "1000");
+             player->Set("chouBingCount", "0");
+             OpenRecruit();
+         },
+         [&] { player->Tap("buttonGold"); },
+         [&] {
+             return Holdings{{"strength", Strength()}};
+         }},
+        {"lucky box",
+         [&] {
+             player->Set("LuckyCount", "100");
+             OpenRecruit();
+             player->Tap("Btn_Lucky");
+         },
+         [&] { player->Tap("box0"); },
+         [&] {
+             return Holdings{{"groups", Groups()}, {"luck", Record().LuckyCount}};
+         }},
+        {"gem spin",
+         [&] {
+             player->Set("gem", "100");
+             Save().SetFreeSpinLevel(Save().GetLevel());
+             OpenWheel();
+         },
+         [&] { player->Tap("SpinButton"); },
+         [&] {
+             return Holdings{{"prizes", WheelPrizes()}};
+         },
+         {},
+         [&] { OpenWheelAgain(); }},
+        {"free spin",
+         [&] {
+             Save().SetFreeSpinLevel(0);
+             Save().KeepWheel(BattleType::PVE, {});
+             player->Tap("startBattle");
+             player->Wait(1);
+         },
+         [&] {
+             player->Tap("startBattle");
+             player->Wait(0.5);
+         },
+         [&] {
+             return Holdings{{"prizes", WheelPrizes()}, {"free", Save().GetFreeSpinLevel()}};
+         },
+         {},
+         [&] { OpenWheelAgain(); }},
+        {"gem offer",
+         [&] {
+             player->Set("gem", "1000");
+             player->Set("gembuytroopsLevel4Count", "1");
+             player->Tap("shangDian");
+             player->Until("UI/JinBiShangDian");
+         },
+         [&] { player->Tap("gemBuyTroopsLevel4"); },
+         [&] {
+             return Holdings{{"strength", Strength()}, {"left", Record().gembuytroopsLevel4Count}};
+         }},
+        {"timed merge",
+         [&] {
+             player->Set("gem", "1000");
+             player->Set("autoMergeEndTime", "0");
+             player->Tap("startBattle");
+             player->Tap("autoMegedUnitGroup");
+         },
+         [&] { player->Tap("jewelButton"); },
+         [&] {
+             return Holdings{
+                 {"merging", Record().autoMergeEndTime > player->GetEngine().clock.UnixSeconds()}};
+         }},
+        {"campaign victory",
+         [&] {
+             player->Set("level", "1");
+             Save().SetDoubleCoinRemain(3);
+             player->Tap("startBattle");
+             player->Wait(1);
+             player->Tap("startBattle");
+             player->Tap("StartWar");
+             player->Wait(1);
+         },
+         [&] {
+             WinTheFight();
+             player->Until("UI/ShengLi");
+         },
+         [&] {
+             return Holdings{{"level", Save().GetLevel()}, {"doubleCoin", Save().GetDoubleCoinRemain()}};
+         },
+         [&] { player->Tap("next"); }},
+        {"gold chest",
+         [&] {
+             player->Set("coin", "100000");
+             Save().SetLevelBoxGoldCount(2);
+             Save().SetLevelBoxGoldOpenTime(player->GetEngine().clock.LocalTicks() + 60 * kTicksPerSecond);
+             player->Tap("levelBoxGold");
+         },
+         [&] { player->Tap("openCoin"); },
+         [&] {
+             return Holdings{{"chests", Record().levelBoxGoldCount},
+                             {"strength", Strength()},
+                             {"cards", Record().doubleCoinCount}};
+         }},
+        {"sign-in",
+         [&] {
+             player->Set("signinIndex", "-1");
+             player->Set("signinGetTimestamp", "0");
+             player->Set("signinAdvertisingCheck", "False");
+             player->Tap("signIn");
+             player->Until("UI/SignInPanel");
+         },
+         [&] { player->Tap("getBtn"); },
+         [&] {
+             return Holdings{{"day", Record().signinIndex},
+                             {"strength", Strength()},
+                             {"cards", Record().doubleCoinCount}};
+         }},
+        {"offline income",
+         [&] {
+             Save().SetLastPlayTime(player->GetEngine().clock.LocalTicks() - kTicksPerDay / 8);
+             player->Tap("offlineBox");
+         },
+         [&] { player->Tap("OnReward"); },
+         {}},
+    };
+
+    for (const Action& action : actions) {
+        SCOPED_TRACE(action.name);
+        const Holdings settled = Settled(action);
+        ASSERT_NE(settled, Holdings{}) << "the action did nothing";
+        for (const double seconds : {0.0, 0.4, 1.5, 4.0}) {
+            SCOPED_TRACE(testing::Message() << "killed after " << seconds << " s");
+            EXPECT_EQ(KilledAfter(action, seconds), settled);
+        }
+    }
+}
+
+} // namespace
+} // namespace fc
