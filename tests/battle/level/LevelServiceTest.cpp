@@ -324,6 +324,21 @@ TEST_F(LevelServiceTest, ATrialKeepsItsKillsAndPaysAfterTheThirdStage)
     EXPECT_EQ(save.GetTrialLevel(), 2);
 }
 
+TEST_F(LevelServiceTest, ATrialSurvivorKeepsItsWoundsAndTheWheelsBonusOnce)
+{
+    wheel.tianShenHuYouSpin = 50;
+    ReachTrialStage(0);
+    SoldierUnit& survivor = *battle.GetMySoldierUnits().front();
+    const int maxHp = survivor.maxHp;
+    ASSERT_NEAR(maxHp, survivor.prop.hp * 1.5, 1);
+    survivor.hp -= 100;
+
+    EXPECT_EQ(Decide(true).gameState, GameState::TurnTrialSpin);
+    battle.StartTrialBattle();
+    EXPECT_EQ(survivor.maxHp, maxHp);
+    EXPECT_EQ(survivor.hp, maxHp - 100);
+}
+
 TEST_F(LevelServiceTest, OnlyATrialDefeatPaysByItsStage)
 {
     for (const auto& [stage, factor] : {std::pair{0, 1}, {1, 2}, {2, 4}}) {
