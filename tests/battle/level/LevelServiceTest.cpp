@@ -206,6 +206,44 @@ TEST_F(LevelServiceTest, TheCardTheVIPAndTheWheelMultiplyAVictory)
     EXPECT_EQ(save.GetDoubleCoinRemain(), 0);
 }
 
+TEST_F(LevelServiceTest, EveryFightThatPaysAsksWhetherACardIsActive)
+{
+    const std::vector<std::function<void()>> fights{
+        [&] {
+            battle.StartLevel(1);
+            battle.StartBattle();
+        },
+        [&] {
+            battle.StartTrialLevel(1);
+            battle.StartTrialBattle();
+        },
+        [&] {
+            battle.StartPVP({MakeSoldierData(JianShi, 1, 3)});
+            battle.StartPVPBattle();
+        },
+        [&] {
+            battle.StartBossLevel(JingYingQiBing, 6, 10, 1, 3);
+            battle.StartBossBattle();
+        },
+    };
+    for (std::size_t kind = 0; kind < fights.size(); ++kind) {
+        for (const int remain : {0, 1}) {
+            // What the start screen last showed.
+            wheel.doubleCoin = remain == 0;
+            save.SetDoubleCoinRemain(remain);
+            fights[kind]();
+            EXPECT_EQ(battle.GetKillCoin(), 10 * (remain + 1)) << kind;
+        }
+    }
+
+    // The card's last battle is the trial's first stage.
+    save.SetDoubleCoinRemain(1);
+    fights[1]();
+    EXPECT_EQ(Decide(true).gameState, GameState::TurnTrialSpin);
+    battle.StartTrialBattle();
+    EXPECT_EQ(battle.GetKillCoin(), 10);
+}
+
 TEST_F(LevelServiceTest, TheWheelAndVeryHighLevelsChangeTheArmies)
 {
     wheel.tianShenHuYouSpin = 50;
