@@ -86,6 +86,19 @@ TEST_F(ArenaTest, ASearchLastsTwoSecondsAtLeastAndThirtyAtMostAndCanBeCancelled)
     EXPECT_EQ(battles, 1);
 }
 
+TEST_F(ArenaTest, ACampaignStartedWhileTheFightIsOnItsWayIsNotTakenOver)
+{
+    UnlockArena();
+    LogIn();
+    player->Set("rankScore", "2000");
+    player->Tap("match");
+    player->Until([this] { return !player->IsOpen("UI/Match"); }, "the opponent");
+
+    player->Tap("startBattle");
+    player->Wait(1);
+    EXPECT_EQ(player->Get("state"), "Battle");
+}
+
 TEST_F(ArenaTest, TheLeaderboardHasTheLastWordOnTheScore)
 {
     LogIn();

@@ -10,6 +10,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
 #include "support/MessageLog.h"
 
 #include <map>
@@ -340,6 +341,29 @@ TEST_F(BarracksMenuTest, ARecallThatDoesNotFitLeadsToTheUnlock)
     EXPECT_THAT(BoardSlots(), ElementsAre(0, 1));
     EXPECT_EQ(player->Get("gem"), "99");
     EXPECT_EQ(player->Get("barracksUpperLimit"), "50");
+}
+
+TEST_F(BarracksMenuTest, AFullBarracksTakesNoGroupFromTheBoard)
+{
+    std::vector<SoldierData> army(50, {JianShi, 1, kCardSlot});
+    army.insert(army.end(), {{GongBing, 1, 0}, {GongBing, 2, 1}, {AiRenZhanShi, 1, 2}});
+    Deploy(army);
+    OpenMenu();
+
+    for (const char* cell : {"cell:0", "cell:1"}) {
+        player->Drag(cell, "cardList");
+        player->Until("UI/BattlePocketMenuLackOfSpaceWindowView");
+        player->Tap("OnClose");
+    }
+    EXPECT_THAT(BoardSlots(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(Record().soldiersCard.list.size(), 50);
+    EXPECT_EQ(player->Find<Text>("value").GetText(), "50/50");
+    ExpectBoardMatchesRecord();
+
+    player->Tap("close");
+    OpenMenu("heroBtn");
+    player->Drag("cell:2", "cardList");
+    EXPECT_THAT(BoardSlots(), ElementsAre(0, 1)) << "a hero takes no room";
 }
 
 TEST_F(BarracksMenuTest, TheUnlockIsPaidByAWholeVideoOrByVip)

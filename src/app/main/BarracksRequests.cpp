@@ -2,19 +2,14 @@
 
 #include "app/main/GameStateMachine.h"
 #include "battle_ui/barracks/AutoMergePanelView.h"
-#include "battle_ui/barracks/BattlePocketMenuUnlockWindowView.h"
 #include "battle_ui/barracks/BattlePocketMenuView.h"
 #include "core/analytics/ThirdPartSDK.h"
 #include "core/messages/BoardMessages.h"
 #include "core/messages/PlatformMessages.h"
 #include "core/messages/ViewMessages.h"
+#include "core/services/BarracksCapacity.h"
 
 namespace fc {
-namespace {
-
-constexpr auto kLogRule = "————————————————————————————————————————————————————";
-
-} // namespace
 
 BarracksRequests::BarracksRequests(Node& node, const ResidentViews& views, GameStateMachine& states)
     : MainWindowPart(node, views), m_states(states)
@@ -45,12 +40,12 @@ void BarracksRequests::OnBattlePocketMenuViewClick(const BattlePocketMenuViewCli
     case Click:
         if (card)
             MessageHub::Publish(ShowShuXingDialogMessage{{this}, card->type, card->level});
-        return Log::Debug("点击通信{}", kLogRule);
+        return Log::Debug("barracks card tapped");
     case Drag:
         menu.OpenListOperation(false);
         menu.MoveItem(message.sender, card);
-        return Log::Debug("拖拽通信{}", kLogRule);
-    case Loosen: Log::Debug("松开通信{}", kLogRule); return menu.OpenListOperation(true);
+        return Log::Debug("barracks card lifted");
+    case Loosen: Log::Debug("barracks card let go"); return menu.OpenListOperation(true);
     case RefreshList: return menu.RefreshKnapsack();
     case Recycle:
         if (m_states.State() == GameState::BattlePocketMenuView)
@@ -71,7 +66,7 @@ void BarracksRequests::OnBattlePocketMenuListItem(const BattlePocketMenuListItem
 
 void BarracksRequests::OnBarracksUnlock() const
 {
-    BattlePocketMenuUnlockWindowView::Enlarge(m_userDataService, m_thirdPartSDKService);
+    EnlargeBarracks(m_userDataService, m_thirdPartSDKService);
     m_thirdPartSDKService.BuriedPointEvent(ThirdPartSDK::rewardedVideoUnlockBarracksEvent);
 }
 

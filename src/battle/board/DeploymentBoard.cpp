@@ -58,11 +58,8 @@ void DeploymentBoard::ClearDragUnit()
     if (DragGroup* inHand = GroupInSlot(DragGroup::kHandSlot))
         RemoveDragGroupInCard(*inHand);
 
-    // A group that is still being carried goes back to its cell, not to wherever the finger happens to be.
     for (DragGroup* group : std::exchange(m_activeDragGroup, {})) {
-        if (group == DragGroup::currSelected)
-            group->MoveTo(m_zone.GetUnitPos(group->slot, true, 0));
-        group->DoDeselect();
+        PutBack(*group);
         group->ClearState();
         m_pool.Free(*group);
     }
@@ -132,11 +129,18 @@ void DeploymentBoard::RemoveDragGroup(DragGroup& group)
     MessageHub::Publish(UpdateBattleSoldierMessage{{&m_levelService}});
 }
 
-void DeploymentBoard::RemoveDragGroupInCard(DragGroup& group)
+bool DeploymentBoard::RemoveDragGroupInCard(DragGroup& group)
 {
+    if (!HasRoomInBarracks(group)) {
+        PutBack(group);
+        ShowLackOfSpace();
+        return false;
+    }
+
     if (m_userDataService.IsPhantomSoldier(group.soldierData))
         MoveRecordToBarracks(group.soldierData);
     RemoveDragGroup(group);
+    return true;
 }
 
 void DeploymentBoard::RemoveAllDragGroup(bool isCollectionHero)
@@ -176,6 +180,10 @@ void DeploymentBoard::UpdateDragGroup(DragGroup& group)
 
     // The occupant goes where the group came from, and for a group out of the hand that is the barracks.
     const int old = group.slot;
+    if (occupant && !HasRoomInBarracks(*occupant) && !IsBoardSlot(old)) {
+        RemoveDragGroupInCard(group);
+        return ShowLackOfSpace();
+    }
     Move(group, target);
     if (occupant)
         Move(*occupant, old);
@@ -334,6 +342,21 @@ bool DeploymentBoard::IsHeldByTrialGuest(int slot) const
 bool DeploymentBoard::IsCard(const SoldierDataPtr& data) const
 {
     return std::ranges::count(m_userDataService.GetUserData().soldiersCard.list, data) > 0;
+}
+
+bool DeploymentBoard::HasRoomInBarracks(const DragGroup& group) const
+{
+    return !IsBoardSlot(group.slot) || IsHeroType(group.type) ||
+           !m_userDataService.IsPhantomSoldier(group.soldierData) ||
+           !m_userDataService.IsSoldierBarracksUpperLimit();
+}
+
+void DeploymentBoard::PutBack(DragGroup& group)
+{
+    // Into its cell, not to wherever the finger happens to be.
+    if (&group == DragGroup::currSelected)
+        group.MoveTo(m_zone.GetUnitPos(group.slot, true, 0));
+    group.DoDeselect();
 }
 
 void DeploymentBoard::MoveRecordToBarracks(const SoldierDataPtr& data)

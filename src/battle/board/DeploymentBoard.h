@@ -27,7 +27,7 @@ public:
     void AddNeverDeadSoldierInLevel(const SoldierDataPtr& data);
     void AddDebugSoldierInLevel(const SoldierDataPtr& data);
     void RemoveDragGroup(DragGroup& group);
-    void RemoveDragGroupInCard(DragGroup& group);
+    bool RemoveDragGroupInCard(DragGroup& group);
     void RemoveAllDragGroup(bool isCollectionHero);
     void UpdateDragGroup(DragGroup& group);
     void AutoMergedAll();
@@ -65,6 +65,10 @@ private:
     /// A guest of an earlier stage has neither a group nor a record, but stands in its cell all the same.
     bool IsHeldByTrialGuest(int slot) const;
     bool IsCard(const SoldierDataPtr& data) const;
+    /// A card in the hand has just left the barracks, and a hero takes no room there.
+    bool HasRoomInBarracks(const DragGroup& group) const;
+    /// Drops a group that may still be carried into its own cell.
+    void PutBack(DragGroup& group);
     void MoveRecordToBarracks(const SoldierDataPtr& data);
     void ShowLackOfSpace();
 

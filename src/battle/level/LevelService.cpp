@@ -219,6 +219,8 @@ void LevelService::StartFight(BattleType type, int killCoinBase, float levelHpAd
     m_soldierAIManager->StartBattle(modifiers);
     m_isBattleOver = false;
     m_battleType = type;
+    // The start screen's flag stands still on the way, and a card can run out between two trial stages.
+    m_levelData.doubleCoin = m_userDataService->GetDoubleCoinRemain() > 0;
     m_rewards->SetKillCoin(killCoinBase, m_levelData.jinBiSpin);
 }
 

@@ -72,7 +72,7 @@ public:
         m_board->AddNeverDeadSoldierInLevel(data);
     }
     void RemoveDragGroup(DragGroup& unit) override { m_board->RemoveDragGroup(unit); }
-    void RemoveDragGroupInCard(DragGroup& unit) override { m_board->RemoveDragGroupInCard(unit); }
+    bool RemoveDragGroupInCard(DragGroup& unit) override { return m_board->RemoveDragGroupInCard(unit); }
     void RemoveAllDragGroup(bool isCollectionHero) override { m_board->RemoveAllDragGroup(isCollectionHero); }
     void UpdateDragGroup(DragGroup& unit) override { m_board->UpdateDragGroup(unit); }
     void AutoMergedAll() override { m_board->AutoMergedAll(); }

@@ -36,9 +36,7 @@ void SoldierAIManager::StartBattle(const BattleModifiers& modifiers)
     const SoldierUnitList& units = m_levelService.GetSoldierUnits();
     Headcount all;
     for (const auto& unit : units) {
-        unit->ApplySpinBuff(modifiers);
-        unit->AddLevelStrength(modifiers.levelHpAdd, modifiers.levelAttackAdd);
-        unit->ApplyFailHelp(modifiers.failHelp);
+        unit->ApplyBattleModifiers(modifiers);
         unit->SetAfterStageVictoryMoveTarget(unit->localPos);
         // Whoever walked here from the stage before made itself thin for the walk.
         unit->radius = unit->prop.radius;

@@ -105,6 +105,15 @@ float SoldierUnit::MarkHeight() const
     return maxSize.z * (IsHero() ? kHeroMarkHeight : kMarkHeight);
 }
 
+void SoldierUnit::ApplyBattleModifiers(const BattleModifiers& modifiers)
+{
+    if (std::exchange(m_haveModifiers, true))
+        return;
+    ApplySpinBuff(modifiers);
+    AddLevelStrength(modifiers.levelHpAdd, modifiers.levelAttackAdd);
+    ApplyFailHelp(modifiers.failHelp);
+}
+
 void SoldierUnit::ApplySpinBuff(const BattleModifiers& modifiers)
 {
     if (local) {

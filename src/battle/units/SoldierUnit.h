@@ -50,7 +50,9 @@ public:
     /// How far above its feet a mark floats: the taunt, the stars of a stun.
     float MarkHeight() const;
 
-    /// The wheel's bonuses, the level's strength and the help factor, in that order at every fight's start.
+    /// The wheel's bonuses, the level's strength and the help factor, in that order, at the start of the
+    /// unit's first fight. A trial survivor keeps them, and its wounds, on the next stage.
+    void ApplyBattleModifiers(const BattleModifiers& modifiers);
     void ApplySpinBuff(const BattleModifiers& modifiers);
     void AddLevelStrength(float hpBuff, float attackBuff);
     void ApplyFailHelp(float failHelp);
@@ -193,6 +195,7 @@ private:
     float m_skillAnimSpeed;
     /// Factor on the damage it takes.
     float m_damageAdd = 1.0f;
+    bool m_haveModifiers = false;
     /// The blow of the attack or cast being played is still to come.
     bool m_hitPending = false;
     bool m_isDizziness = false;

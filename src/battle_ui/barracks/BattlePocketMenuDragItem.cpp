@@ -63,13 +63,17 @@ bool BattlePocketMenuDragItem::HoldsGroup() const
 
 void BattlePocketMenuDragItem::ChangeItem()
 {
-    SetIs3D(!m_is3D);
-    if (m_is3D) {
+    if (!m_is3D) {
+        SetIs3D(true);
         m_currDragGroup = m_levelService.AddDragGroupToTouch(GetData(), true);
         return Publish(BattlePocketMenuClickType::CloseLabel);
     }
 
-    m_levelService.RemoveDragGroupInCard(*std::exchange(m_currDragGroup, nullptr));
+    // A full barracks has left the group in its cell, and the hold is over.
+    if (!m_levelService.RemoveDragGroupInCard(*m_currDragGroup))
+        return Release();
+    m_currDragGroup = nullptr;
+    SetIs3D(false);
     Publish(BattlePocketMenuClickType::UpdateLabel);
     GetEngine().input.GetOnFingerDownFingerToUI();
 }

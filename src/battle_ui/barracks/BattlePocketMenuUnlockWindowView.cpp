@@ -3,6 +3,7 @@
 #include "battle_ui/barracks/GemOrVideoOffer.h"
 #include "core/analytics/ThirdPartSDK.h"
 #include "core/messages/PlatformMessages.h"
+#include "core/services/BarracksCapacity.h"
 #include "core/services/Payment.h"
 
 namespace fc {
@@ -28,19 +29,12 @@ void BattlePocketMenuUnlockWindowView::SetShowData(ShowViewType type)
     Attach<GemOrVideoOffer>("offer").Show(m_internalPayValue->gem);
 }
 
-void BattlePocketMenuUnlockWindowView::Enlarge(IUserDataService& userDataService,
-                                               const IThirdPartSDKService& thirdPartSDKService)
-{
-    const int step = thirdPartSDKService.GetInternalPayValue(InternalPayType::barracksUnlockCofig).gold;
-    userDataService.SetBarracksUpperLimit(userDataService.GetBarracksUpperLimit() + step);
-}
-
 void BattlePocketMenuUnlockWindowView::OnConfirm()
 {
     Dismiss();
     if (!m_internalPayValue || !PayGems(m_userDataService, m_thirdPartSDKService, m_internalPayValue->gem))
         return;
-    Enlarge(m_userDataService, m_thirdPartSDKService);
+    EnlargeBarracks(m_userDataService, m_thirdPartSDKService);
     m_thirdPartSDKService.BuriedPointEvent(ThirdPartSDK::gemUnlockBarracksEvent);
 }
 
@@ -50,7 +44,7 @@ void BattlePocketMenuUnlockWindowView::OnConfirmAdvertising()
     if (!m_internalPayValue)
         return;
     if (m_userDataService.GetVIP())
-        Enlarge(m_userDataService, m_thirdPartSDKService);
+        EnlargeBarracks(m_userDataService, m_thirdPartSDKService);
     else
         MessageHub::Publish(ShowRewardAD{{this}, ADType::BarracksUnlock, 0, 0, ThirdPartSDK::autoMerge});
 }

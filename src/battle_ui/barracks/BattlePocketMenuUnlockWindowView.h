@@ -14,9 +14,6 @@ public:
     /// The window sells nothing unless it was opened as `BattlePocketMenuUnlockWindow`.
     void SetShowData(ShowViewType type);
 
-    /// Raises the limit by the catalogue's step.
-    static void Enlarge(IUserDataService& userDataService, const IThirdPartSDKService& thirdPartSDKService);
-
 private:
     void OnConfirm();
     void OnConfirmAdvertising();

@@ -109,8 +109,9 @@ public:
     virtual void AddNeverDeadSoldierInLevel(SoldierDataPtr soldierData) = 0;
     /// Takes the group off the board and out of the save.
     virtual void RemoveDragGroup(DragGroup& unit) = 0;
-    /// Sends the group back to the barracks.
-    virtual void RemoveDragGroupInCard(DragGroup& unit) = 0;
+    /// Sends the group back to the barracks. A full barracks takes no soldier from the board: the group then
+    /// drops back into its cell, the lack-of-space window opens and the answer is false.
+    virtual bool RemoveDragGroupInCard(DragGroup& unit) = 0;
     /// Recalls the board to the barracks, if it all fits; the heroes too with `isCollectionHero`.
     virtual void RemoveAllDragGroup(bool isCollectionHero) = 0;
     /// Drops the group where it stands: it moves, swaps or merges.

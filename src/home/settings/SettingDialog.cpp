@@ -3,6 +3,7 @@
 #include "core/messages/PlatformMessages.h"
 #include "core/services/IThirdPartSDKService.h"
 #include "core/shell/BuildVersion.h"
+#include "core/widgets/LoginButtons.h"
 #include "engine/Engine.h"
 
 namespace fc {
@@ -19,23 +20,6 @@ constexpr std::array kLanguageButtons{
     LanguageButton{"OnEnglish", Language::English},
     LanguageButton{"OnJapanese", Language::Japanese},
     LanguageButton{"OnKorean", Language::Korean},
-};
-
-struct LoginButton {
-    const char* widget;
-    const char* handler;
-    LoginThirdType type;
-    bool (IThirdPartSDKService::*isOffered)() const;
-};
-
-constexpr std::array kLoginButtons{
-    LoginButton{"facebookLogin", "OnFacebook", LoginThirdType::Facebook,
-                &IThirdPartSDKService::HaveFaceBookLogin},
-    LoginButton{"googleLogin", "OnGoogle", LoginThirdType::Google, &IThirdPartSDKService::HaveGoogleLogin},
-    LoginButton{"gameCenterLogin", "OnGameCenter", LoginThirdType::Apple,
-                &IThirdPartSDKService::HaveGameCenterLogin},
-    LoginButton{"wxLogin", "OnWX", LoginThirdType::WeiXin, &IThirdPartSDKService::HaveWXLogin},
-    LoginButton{"qqLogin", "OnQQ", LoginThirdType::QQ, &IThirdPartSDKService::HaveQQLogin},
 };
 
 } // namespace

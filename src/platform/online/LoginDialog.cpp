@@ -2,23 +2,18 @@
 
 #include "core/messages/PlatformMessages.h"
 #include "core/services/IThirdPartSDKService.h"
+#include "core/widgets/LoginButtons.h"
 
 namespace fc {
 
 LoginDialog::LoginDialog(Node& node) : Window(node)
 {
     const IThirdPartSDKService& platform = Service<IThirdPartSDKService>();
-    Offer("googleLogin", platform.HaveGoogleLogin());
-    Offer("facebookLogin", platform.HaveFaceBookLogin());
-    Offer("qqLogin", platform.HaveQQLogin());
-    Offer("wxLogin", platform.HaveWXLogin());
+    for (const LoginButton& button : kLoginButtons) {
+        Offer(button.widget, (platform.*button.isOffered)());
+        Handle(button.handler, [this, &button] { Login(button.type); });
+    }
     Offer("resumeButton", false);
-
-    Handle("OnFaceBook", [this] { Login(LoginThirdType::Facebook); });
-    Handle("OnGoogle", [this] { Login(LoginThirdType::Google); });
-    Handle("OnGameCenter", [this] { Login(LoginThirdType::Apple); });
-    Handle("OnWX", [this] { Login(LoginThirdType::WeiXin); });
-    Handle("OnQQ", [this] { Login(LoginThirdType::QQ); });
     Handle("OnClose", [this] { Dismiss(); });
 }
 

@@ -67,8 +67,16 @@ void MatchWindow::Challenge(const OnlineUser& opponent)
     const std::optional<SoldierDataList> army = ReadOpponentArmy(opponent);
     if (!army)
         return;
-    GetEngine().executor.After(kBattleDelay, [army, sender = Ref<MatchWindow>(*this)] {
-        MessageHub::Publish(GotoGameStateMessage::PVPSpin(sender.Get(), *army));
+    // The fight follows the window out, and the start screen takes touches meanwhile: one that leads
+    // elsewhere has the last word.
+    auto leftHome = std::make_shared<bool>(false);
+    auto watch = std::make_shared<Subscription>(
+        MessageHub::Subscribe<GotoGameStateMessage>([leftHome](const GotoGameStateMessage& message) {
+            *leftHome = *leftHome || message.gameState != GameState::Startup;
+        }));
+    GetEngine().executor.After(kBattleDelay, [army, watch, leftHome, sender = Ref<MatchWindow>(*this)] {
+        if (!*leftHome)
+            MessageHub::Publish(GotoGameStateMessage::PVPSpin(sender.Get(), *army));
     });
 }
 

@@ -314,6 +314,31 @@ TEST_F(DeploymentBoardTest, ARecallOrARecruitThatDoesNotFitIsRefused)
     EXPECT_TRUE(battle.IsNeedSoldierBarracksUpperLimitTips(2, false));
 }
 
+TEST_F(DeploymentBoardTest, AHeroOutOfTheHandSendsNobodyIntoAFullBarracks)
+{
+    std::vector<ShowViewType> windows;
+    const Subscription listener = MessageHub::Subscribe<ShowViewMessage>(
+        [&](const ShowViewMessage& message) { windows.push_back(message.type); });
+    Deploy({{JianShi, 1, 3}, {GongBing, 1, 4}});
+    save.SetBarracksUpperLimit(1);
+    save.AddMySoldierDataInCard(GongBing, 2, kCardSlot);
+
+    PullOut(save.AddMySoldierDataInCard(AiRenZhanShi, 1, kCardSlot));
+    Carry(Cell(3));
+    Lift();
+    EXPECT_EQ(Board(), "JianShi1@3 GongBing1@4");
+    EXPECT_EQ(Cards(), "GongBing2 AiRenZhanShi1");
+    EXPECT_THAT(windows, ElementsAre(ShowViewType::BattlePocketMenuLackOfSpaceWindow));
+    ExpectBoardMatchesSave();
+
+    save.SetBarracksUpperLimit(2);
+    PullOut(CardList().back());
+    Carry(Cell(3));
+    Lift();
+    EXPECT_EQ(Board(), "AiRenZhanShi1@3 GongBing1@4");
+    EXPECT_EQ(Cards(), "GongBing2 JianShi1");
+}
+
 TEST_F(DeploymentBoardTest, AMovedGroupWalksToItsNewCellOnTheNextTrialStage)
 {
     Deploy({{JianShi, 1, 3}}, true);
@@ -364,7 +389,10 @@ TEST_F(DeploymentBoardTest, NothingThePlayerDoesCreatesOrLosesASoldier)
         recruit,
         recruit,
         mergeCards,
-        [&] { DragGroup::currSelected ? battle.RemoveDragGroupInCard(*DragGroup::currSelected) : void(); },
+        [&] {
+            if (DragGroup::currSelected)
+                battle.RemoveDragGroupInCard(*DragGroup::currSelected);
+        },
         [&] { dice.Value() < 0.3f ? battle.AutoMergedAll() : battle.StartLevel(1); },
         [&] { dice.Value() < 0.2f ? battle.RemoveAllDragGroup(dice.Value() < 0.5f) : void(); },
         [&] { save.SetAutoMergeEndTime(dice.Value() < 0.3f ? kStartTime + 9999 : 0); },

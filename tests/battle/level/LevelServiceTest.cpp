@@ -206,6 +206,44 @@ TEST_F(LevelServiceTest, TheCardTheVIPAndTheWheelMultiplyAVictory)
     EXPECT_EQ(save.GetDoubleCoinRemain(), 0);
 }
 
+TEST_F(LevelServiceTest, EveryFightThatPaysAsksWhetherACardIsActive)
+{
+    const std::vector<std::function<void()>> fights{
+        [&] {
+            battle.StartLevel(1);
+            battle.StartBattle();
+        },
+        [&] {
+            battle.StartTrialLevel(1);
+            battle.StartTrialBattle();
+        },
+        [&] {
+            battle.StartPVP({MakeSoldierData(JianShi, 1, 3)});
+            battle.StartPVPBattle();
+        },
+        [&] {
+            battle.StartBossLevel(JingYingQiBing, 6, 10, 1, 3);
+            battle.StartBossBattle();
+        },
+    };
+    for (std::size_t kind = 0; kind < fights.size(); ++kind) {
+        for (const int remain : {0, 1}) {
+            // What the start screen last showed.
+            wheel.doubleCoin = remain == 0;
+            save.SetDoubleCoinRemain(remain);
+            fights[kind]();
+            EXPECT_EQ(battle.GetKillCoin(), 10 * (remain + 1)) << kind;
+        }
+    }
+
+    // The card's last battle is the trial's first stage.
+    save.SetDoubleCoinRemain(1);
+    fights[1]();
+    EXPECT_EQ(Decide(true).gameState, GameState::TurnTrialSpin);
+    battle.StartTrialBattle();
+    EXPECT_EQ(battle.GetKillCoin(), 10);
+}
+
 TEST_F(LevelServiceTest, TheWheelAndVeryHighLevelsChangeTheArmies)
 {
     wheel.tianShenHuYouSpin = 50;
@@ -322,6 +360,21 @@ TEST_F(LevelServiceTest, ATrialKeepsItsKillsAndPaysAfterTheThirdStage)
     EXPECT_EQ(save.GetTrialLevel(), 1);
     EXPECT_EQ(Decide(true).coin, (kills + Enemies()) * 10 + 100 + 600);
     EXPECT_EQ(save.GetTrialLevel(), 2);
+}
+
+TEST_F(LevelServiceTest, ATrialSurvivorKeepsItsWoundsAndTheWheelsBonusOnce)
+{
+    wheel.tianShenHuYouSpin = 50;
+    ReachTrialStage(0);
+    SoldierUnit& survivor = *battle.GetMySoldierUnits().front();
+    const int maxHp = survivor.maxHp;
+    ASSERT_NEAR(maxHp, survivor.prop.hp * 1.5, 1);
+    survivor.hp -= 100;
+
+    EXPECT_EQ(Decide(true).gameState, GameState::TurnTrialSpin);
+    battle.StartTrialBattle();
+    EXPECT_EQ(survivor.maxHp, maxHp);
+    EXPECT_EQ(survivor.hp, maxHp - 100);
 }
 
 TEST_F(LevelServiceTest, OnlyATrialDefeatPaysByItsStage)

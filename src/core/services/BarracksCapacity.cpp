@@ -1,0 +1,14 @@
+#include "core/services/BarracksCapacity.h"
+
+#include "core/services/IThirdPartSDKService.h"
+#include "core/services/IUserDataService.h"
+
+namespace fc {
+
+void EnlargeBarracks(IUserDataService& userDataService, const IThirdPartSDKService& thirdPartSDKService)
+{
+    const int step = thirdPartSDKService.GetInternalPayValue(InternalPayType::barracksUnlockCofig).gold;
+    userDataService.SetBarracksUpperLimit(userDataService.GetBarracksUpperLimit() + step);
+}
+
+} // namespace fc
