@@ -73,7 +73,7 @@ ThirdPartSDKServiceInternal::ThirdPartSDKServiceInternal(Engine& engine)
     : Scope(engine.scheduler), m_dataVersionType(ReadDataVersion(engine.settings)),
       m_userDataService(engine.services.Resolve<IUserDataService>()),
       m_levelService(engine.services.Resolve<ILevelService>()), m_store(std::make_unique<MobileStore>()),
-      m_purchaseFlow(engine.scheduler, *m_store, m_catalogue, m_userDataService)
+      m_purchaseFlow(engine.scheduler, engine.resuming, *m_store, m_catalogue, m_userDataService)
 {
     Subscribe<ShowRewardAD>([this](const auto& message) { OnShowRewardAD(message); });
     Subscribe<LoginThird>([this](const auto& message) { OnLoginThird(message); });
