@@ -4,6 +4,7 @@
 #include "app/online/OnlineSetup.h"
 #include "battle/field/BattleZoneProp.h"
 #include "battle/level/LevelService.h"
+#include "battle/vfx/VFXDatabase.h"
 #include "battle_ui/fight/KillUI.h"
 #include "core/data/GameDataService.h"
 #include "core/messages/PlatformMessages.h"
@@ -14,6 +15,8 @@
 #include "platform/sdk/SdkMobile.h"
 #include "platform/service/ThirdPartSDKServiceInternal.h"
 #include "platform/time/HTTPTime.h"
+
+#include <set>
 
 namespace fc {
 namespace {
@@ -27,6 +30,18 @@ int QualityOf(SoldierType type)
     return record ? record->quality : 0;
 }
 
+GameDataService::IsProjectile ProjectilesOf(const Engine& engine)
+{
+    std::set<std::string, std::less<>> projectiles;
+    for (const VFXDatabase::VFXDBEntry& entry :
+         VFXDatabase::Parse(engine.assets.Read(VFXDatabase::kPath)).entries) {
+        if (entry.effectTemplate.projectile)
+            projectiles.insert(entry.name);
+    }
+    return
+        [projectiles = std::move(projectiles)](std::string_view name) { return projectiles.contains(name); };
+}
+
 } // namespace
 
 Launcher::Launcher(Node& node, const GameOptions& options) : Component(node), m_debug(options.debug)
@@ -38,7 +53,8 @@ Launcher::Launcher(Node& node, const GameOptions& options) : Component(node), m_
     ServiceContainer& application = engine.services;
     ServiceContainer& player = application.Context("PlayerContext");
     application.Expose<ViewLocator>(engine.views);
-    m_gameDataService = &application.Register<IGameDataService>(std::make_unique<GameDataService>(engine));
+    m_gameDataService = &application.Register<IGameDataService>(
+        std::make_unique<GameDataService>(engine, ProjectilesOf(engine)));
     m_userDataService = &player.Register<IUserDataService>(std::make_unique<UserDataService>(engine));
     m_levelService = &player.Register<ILevelService>(std::make_unique<LevelService>(engine));
     m_thirdPartSDKService =
