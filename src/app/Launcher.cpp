@@ -2,6 +2,7 @@
 
 #include "app/main/MainWindow.h"
 #include "app/online/OnlineSetup.h"
+#include "battle/camera/CameraSystem.h"
 #include "battle/field/BattleZoneProp.h"
 #include "battle/level/LevelService.h"
 #include "battle/vfx/VFXDatabase.h"
@@ -9,6 +10,7 @@
 #include "core/data/GameDataService.h"
 #include "core/messages/PlatformMessages.h"
 #include "core/save/UserDataService.h"
+#include "core/sound/BGMPlayer.h"
 #include "devtools/debug/DebugTools.h"
 #include "engine/base/Error.h"
 #include "engine/mvvm/WindowManager.h"
@@ -42,9 +44,24 @@ GameDataService::IsProjectile ProjectilesOf(const Engine& engine)
         [projectiles = std::move(projectiles)](std::string_view name) { return projectiles.contains(name); };
 }
 
+template <class Part>
+Part& InScene(std::string_view name)
+{
+    if (!Part::instance)
+        throw Error("The main window needs {} in the scene, and there is none", name);
+    return *Part::instance;
+}
+
+MainScenery FindScenery()
+{
+    return {InScene<BattleZoneProp>("the battle zone"), InScene<CameraSystem>("the cameras"),
+            InScene<BGMPlayer>("the music player")};
+}
+
 } // namespace
 
-Launcher::Launcher(Node& node, const GameOptions& options) : Component(node), m_debug(options.debug)
+Launcher::Launcher(Node& node, const GameOptions& options)
+    : Component(node), m_debug(options.debug), m_scenery(FindScenery())
 {
     if (!GlobalWindowManager::instance)
         throw Error("Not found the GlobalWindowManager.");
@@ -84,7 +101,7 @@ Routine Launcher::StartServices()
     m_levelService->Init();
 
     WindowManager& windows = GlobalWindowManager::instance->CreateContainer("MAIN");
-    MainWindow& mainWindow = windows.Load<MainWindow>("UI/Main");
+    MainWindow& mainWindow = windows.Load<MainWindow>("UI/Main", m_scenery);
     mainWindow.Show(false);
     if (m_debug)
         mainWindow.SetDebugView(BuildDebugTools(GetNode()));
