@@ -70,6 +70,8 @@ TEST_F(StartUpTest, NextStartFindsWhatWasWrittenOrFlushed)
     player->Wait(2);
     player->Set("coin", "111");
     player->Wait(1.1);
+    // Written: the save's own thread has put it on the disk.
+    player->GetEngine().files.WaitForAll();
     CrashAndRestart();
     EXPECT_EQ(player->Get("coin"), "111");
 
