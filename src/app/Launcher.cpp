@@ -2,18 +2,23 @@
 
 #include "app/main/MainWindow.h"
 #include "app/online/OnlineSetup.h"
+#include "battle/camera/CameraSystem.h"
 #include "battle/field/BattleZoneProp.h"
 #include "battle/level/LevelService.h"
+#include "battle/vfx/VFXDatabase.h"
 #include "battle_ui/fight/KillUI.h"
 #include "core/data/GameDataService.h"
 #include "core/messages/PlatformMessages.h"
 #include "core/save/UserDataService.h"
+#include "core/sound/BGMPlayer.h"
 #include "devtools/debug/DebugTools.h"
 #include "engine/base/Error.h"
 #include "engine/mvvm/WindowManager.h"
 #include "platform/sdk/SdkMobile.h"
 #include "platform/service/ThirdPartSDKServiceInternal.h"
 #include "platform/time/HTTPTime.h"
+
+#include <set>
 
 namespace fc {
 namespace {
@@ -27,9 +32,36 @@ int QualityOf(SoldierType type)
     return record ? record->quality : 0;
 }
 
+GameDataService::IsProjectile ProjectilesOf(const Engine& engine)
+{
+    std::set<std::string, std::less<>> projectiles;
+    for (const VFXDatabase::VFXDBEntry& entry :
+         VFXDatabase::Parse(engine.assets.Read(VFXDatabase::kPath)).entries) {
+        if (entry.effectTemplate.projectile)
+            projectiles.insert(entry.name);
+    }
+    return
+        [projectiles = std::move(projectiles)](std::string_view name) { return projectiles.contains(name); };
+}
+
+template <class Part>
+Part& InScene(std::string_view name)
+{
+    if (!Part::instance)
+        throw Error("The main window needs {} in the scene, and there is none", name);
+    return *Part::instance;
+}
+
+MainScenery FindScenery()
+{
+    return {InScene<BattleZoneProp>("the battle zone"), InScene<CameraSystem>("the cameras"),
+            InScene<BGMPlayer>("the music player")};
+}
+
 } // namespace
 
-Launcher::Launcher(Node& node, const GameOptions& options) : Component(node), m_debug(options.debug)
+Launcher::Launcher(Node& node, const GameOptions& options)
+    : Component(node), m_debug(options.debug), m_scenery(FindScenery())
 {
     if (!GlobalWindowManager::instance)
         throw Error("Not found the GlobalWindowManager.");
@@ -38,7 +70,8 @@ Launcher::Launcher(Node& node, const GameOptions& options) : Component(node), m_
     ServiceContainer& application = engine.services;
     ServiceContainer& player = application.Context("PlayerContext");
     application.Expose<ViewLocator>(engine.views);
-    m_gameDataService = &application.Register<IGameDataService>(std::make_unique<GameDataService>(engine));
+    m_gameDataService = &application.Register<IGameDataService>(
+        std::make_unique<GameDataService>(engine, ProjectilesOf(engine)));
     m_userDataService = &player.Register<IUserDataService>(std::make_unique<UserDataService>(engine));
     m_levelService = &player.Register<ILevelService>(std::make_unique<LevelService>(engine));
     m_thirdPartSDKService =
@@ -68,7 +101,7 @@ Routine Launcher::StartServices()
     m_levelService->Init();
 
     WindowManager& windows = GlobalWindowManager::instance->CreateContainer("MAIN");
-    MainWindow& mainWindow = windows.Load<MainWindow>("UI/Main");
+    MainWindow& mainWindow = windows.Load<MainWindow>("UI/Main", m_scenery);
     mainWindow.Show(false);
     if (m_debug)
         mainWindow.SetDebugView(BuildDebugTools(GetNode()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameOptions.h"
+#include "app/main/MainScenery.h"
 
 namespace fc {
 
@@ -21,6 +22,7 @@ private:
     Routine StartServices();
 
     const bool m_debug;
+    const MainScenery m_scenery;
     GameDataService* m_gameDataService = nullptr;
     UserDataService* m_userDataService = nullptr;
     LevelService* m_levelService = nullptr;

@@ -1,4 +1,5 @@
 #include "core/messages/GameStateMessages.h"
+#include "core/messages/ViewMessages.h"
 #include "core/save/SoldierLists.h"
 #include "core/services/IGameDataService.h"
 #include "platform/online/OpponentSearch.h"
@@ -177,6 +178,18 @@ TEST_F(ArenaTest, OnlyTheTierReachedIsRewardedAndOnlyOnce)
     WinRankScore(50);
     EXPECT_EQ(player->Get("rankScore"), "4000000");
     EXPECT_EQ(player->TextOf("scaleRoot/gemNumText"), "105");
+}
+
+TEST_F(ArenaTest, APromotionPaysWhatItsTicketHoldsAndNothingWithoutOne)
+{
+    int gem = player->GetInt("gem");
+    for (const int owed : {0, 10}) {
+        const OwedTicket ticket = owed > 0 ? Save().Owe(Goods{.gem = owed}) : OwedTicket();
+        MessageHub::Publish(ShowViewMessage{{}, ShowViewType::JingJi, 25, {}, ticket});
+        player->Tap("OnClose");
+        player->Wait(4);
+        EXPECT_EQ(player->GetInt("gem"), gem += owed) << owed;
+    }
 }
 
 TEST_F(ArenaTest, ACrashOverTheOpenPromotionKeepsScoreAndGems)

@@ -71,15 +71,6 @@ protected:
         return days;
     }
 
-    bool ShowsTip(std::string_view key)
-    {
-        const std::string tip{player->GetEngine().localization.GetText(key)};
-        return std::ranges::any_of(player->GetEngine().canvas.ActiveWidgets(), [&](const Widget* widget) {
-            const auto* text = dynamic_cast<const Text*>(widget);
-            return text && text->GetText() == tip;
-        });
-    }
-
     void AwayFor(std::int64_t seconds)
     {
         Save().SetLastPlayTime(DeviceClock().LocalTicks() - seconds * kTicksPerSecond);

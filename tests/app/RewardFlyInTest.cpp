@@ -101,11 +101,15 @@ TEST_F(RewardFlyInTest, SoldiersAreStoredAtOnceAndASecondHeroBecomesACard)
     EXPECT_EQ(player->TextOf("soldierNumText"), "3");
 }
 
-TEST_F(RewardFlyInTest, ASoldierGrantedDuringDeploymentStandsOnTheBoard)
+TEST_F(RewardFlyInTest, ASoldierGrantedDuringDeploymentIsSavedBeforeItIsAnnouncedAndStandsOnTheBoard)
 {
     player->Tap("startBattle");
     const int cell = Level().GetEmptySlot();
+    std::vector<bool> savedWhenTold;
+    const Subscription told = MessageHub::Subscribe<GrantedSoldiersStoredMessage>(
+        [&](const auto&) { savedWhenTold.push_back(!Save().IsSlotEmpty(cell)); });
     Grant({MakeSoldierData(SoldierType::QiBing, 4)});
+    EXPECT_THAT(savedWhenTold, testing::ElementsAre(true));
     EXPECT_TRUE(Level().HaveUnitInSlot(cell));
 }
 

@@ -1,9 +1,13 @@
+#include "support/EngineTest.h"
 #include "support/GameTest.h"
 
+#include "app/Launcher.h"
+#include "battle/BattleScene.h"
 #include "battle/field/BattleZoneProp.h"
 #include "battle/vfx/VFXObjectPool.h"
 #include "core/shell/AppSettings.h"
 #include "core/tips/GetSoldierTips.h"
+#include "engine/base/Error.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -66,6 +70,8 @@ TEST_F(StartUpTest, NextStartFindsWhatWasWrittenOrFlushed)
     player->Wait(2);
     player->Set("coin", "111");
     player->Wait(1.1);
+    // Written: the save's own thread has put it on the disk.
+    player->GetEngine().files.WaitForAll();
     CrashAndRestart();
     EXPECT_EQ(player->Get("coin"), "111");
 
@@ -114,6 +120,18 @@ TEST_F(StartUpTest, TipsFollowTheLanguageAndGoBackToTheirPool)
 
     player->Wait(2.3);
     EXPECT_FALSE(player->IsVisible("tips/text"));
+}
+
+using LauncherTest = EngineTest;
+
+TEST_F(LauncherTest, AMainSceneWithoutAPartThatTheStatesMoveIsRefusedByName)
+{
+    Node& root = engine.scene.Root();
+    EXPECT_THAT([&] { root.Add<Launcher>(GameOptions{}); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("the battle zone")));
+    BuildBattleScene(root);
+    EXPECT_THAT([&] { root.Add<Launcher>(GameOptions{}); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("the music player")));
 }
 
 } // namespace

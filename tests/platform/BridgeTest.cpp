@@ -89,6 +89,27 @@ TEST_F(BridgeTest, AVideoIsAskedForShownAndReported)
     EXPECT_THAT(phone->TakeCalls(), ElementsAre(ask));
 }
 
+TEST_F(BridgeTest, AVideoIsAnsweredOnceAndOnlyForItsOwnReward)
+{
+    for (int video = 0; video < 2; ++video) {
+        CorvaneSDK::OpenAd("", Listener());
+        Receive("rewardedVideoDidDisappear");
+        Receive("rewardedVideoAdShouldReward");
+    }
+    Receive("rewardedVideoDidDisappear");
+    EXPECT_THAT(answers, ElementsAre("2 广告没有播放完成", "2 广告没有播放完成"));
+}
+
+TEST_F(BridgeTest, ALoginReplyBindsTheAccountOfItsOwnRequest)
+{
+    MessageHub::Publish(LoginThird{{}, LoginThirdType::Google});
+    MessageHub::Publish(LoginThird{{}, LoginThirdType::Facebook});
+    Receive("loginUseGoogleDidComplete", R"({"Code":200,"UserID":"g1","UserName":"A"})");
+    Receive("loginUseFacebookDidComplete", R"({"Code":400})");
+    Receive("loginUseGoogleDidComplete", R"({"Code":200,"UserID":"g1","UserName":"A"})");
+    EXPECT_THAT(logins, ElementsAre("Google g1", "Google g1"));
+}
+
 TEST_F(BridgeTest, APurchaseIsAskedForOnceAndReported)
 {
     const std::string label = R"({"id":"com.tavroque.fennowcrag.gem.1"})";

@@ -146,6 +146,41 @@ TEST_F(PurchaseTest, AnOrderThatArrivesAfterTheRecoveryWaitsForTheNextStart)
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("s3cret")));
 }
 
+TEST_F(PurchaseTest, AResultThatNeverComesIsGivenUpOnReturnOrAfterAMinuteAndAPaymentStillArrives)
+{
+    Start(Host::Recording);
+    const auto asked = [this] {
+        const std::vector<std::string> calls = phone->TakeCalls();
+        return std::ranges::count_if(
+            calls, [](const std::string& call) { return call.find("InternalPay(") != std::string::npos; });
+    };
+    Buy(Type::gem1);
+    Buy(Type::gem1);
+    EXPECT_EQ(asked(), 1);
+
+    engine->suspending.Emit();
+    engine->resuming.Emit();
+    RunFor(2.5);
+    Buy(Type::gem1);
+    EXPECT_EQ(asked(), 0);
+    RunFor(1);
+    Buy(Type::gem1);
+    EXPECT_EQ(asked(), 1);
+
+    RunFor(59);
+    Buy(Type::gem1);
+    EXPECT_EQ(asked(), 0);
+    RunFor(1.5);
+    Report({Order("late")});
+    Receive("internalPayResult", "1");
+    RunFor(2);
+    EXPECT_EQ(PacksDelivered(), 1);
+    Start(Host::Recording);
+    Report({Order("late")});
+    Recover();
+    EXPECT_EQ(PacksDelivered(), 1);
+}
+
 TEST_F(PurchaseTest, ResultAndRecordInEitherOrderAreOneDelivery)
 {
     Start(Host::Recording);

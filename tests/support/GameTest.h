@@ -5,6 +5,8 @@
 #include "core/services/IUserDataService.h"
 #include "drive/Player.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +50,16 @@ protected:
     IUserDataService& Save() { return Service<IUserDataService>(); }
     UserData& Record() { return Save().GetUserData(); }
     ILevelService& Level() { return Service<ILevelService>(); }
+
+    /// Whether a text of the screen reads as the key's text does.
+    bool ShowsTip(std::string_view key)
+    {
+        const std::string tip{player->GetEngine().localization.GetText(key)};
+        return std::ranges::any_of(player->GetEngine().canvas.ActiveWidgets(), [&](const Widget* widget) {
+            const auto* text = dynamic_cast<const Text*>(widget);
+            return text && text->GetText() == tip;
+        });
+    }
 
     /// Changes the state without the taps that lead there. A deployment sets its level up anew.
     static void Goto(GameState state) { MessageHub::Publish(GotoGameStateMessage{{}, state, true}); }

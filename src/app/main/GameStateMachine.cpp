@@ -55,9 +55,8 @@ BattleType FightOf(GameState state)
 
 } // namespace
 
-GameStateMachine::GameStateMachine(Node& node, const ResidentViews& views)
-    : MainWindowPart(node, views), m_zone(*BattleZoneProp::instance), m_cameras(*CameraSystem::instance),
-      m_music(*BGMPlayer::instance)
+GameStateMachine::GameStateMachine(Node& node, const ResidentViews& views, const MainScenery& scenery)
+    : MainWindowPart(node, views), m_zone(scenery.zone), m_cameras(scenery.cameras), m_music(scenery.music)
 {
     Subscribe<GotoGameStateMessage>([this](const auto& message) { OnGotoGameState(message); });
 }

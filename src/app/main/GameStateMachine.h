@@ -1,20 +1,17 @@
 #pragma once
 
+#include "app/main/MainScenery.h"
 #include "app/main/MainWindowPart.h"
 #include "core/messages/GameStateMessages.h"
 #include "core/save/OwedTicket.h"
 
 namespace fc {
 
-class BattleZoneProp;
-class BGMPlayer;
-class CameraSystem;
-
 /// Takes the game from state to state: shows and hides the resident views, moves the camera, changes the
 /// music, and has the battle set up and started. Any move that is asked for is made.
 class GameStateMachine : public MainWindowPart {
 public:
-    GameStateMachine(Node& node, const ResidentViews& views);
+    GameStateMachine(Node& node, const ResidentViews& views, const MainScenery& scenery);
 
     /// The old state, until the new one has been entered.
     GameState State() const { return m_gameState; }

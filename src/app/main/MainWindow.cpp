@@ -8,8 +8,8 @@
 
 namespace fc {
 
-MainWindow::MainWindow(Node& node)
-    : Window(node), SceneSingleton(this), m_states(node.Add<GameStateMachine>(m_views))
+MainWindow::MainWindow(Node& node, const MainScenery& scenery)
+    : Window(node), SceneSingleton(this), m_states(node.Add<GameStateMachine>(m_views, scenery))
 {
     node.Add<ViewRouter>(m_views, m_viewModel);
     node.Add<ScreenRequests>(m_views, m_states);

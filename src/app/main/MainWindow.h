@@ -8,11 +8,12 @@
 namespace fc {
 
 class GameStateMachine;
+struct MainScenery;
 
 /// Hosts every screen. No screen calls it: they publish messages, which its parts answer.
 class MainWindow : public Window, public SceneSingleton<MainWindow> {
 public:
-    explicit MainWindow(Node& node);
+    MainWindow(Node& node, const MainScenery& scenery);
 
     GameState GetGameState() const;
 

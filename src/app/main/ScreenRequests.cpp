@@ -22,11 +22,7 @@ ScreenRequests::ScreenRequests(Node& node, const ResidentViews& views, const Gam
     Subscribe<DailyShopRewardMessage>([this](const auto& message) { OnDailyShopReward(message); });
     Subscribe<SigninMessage>([this](const auto& message) { OnSigninMessage(message); });
     Subscribe<BingBornMessage>([this](const auto& message) { OnBingBornMessage(message); });
-    // The fly-in subscribed before this, so the soldiers are in the save by now.
-    Subscribe<ResAddMessage>([this](const ResAddMessage& message) {
-        if (message.soliderData)
-            PlaceGrantedSoldiers();
-    });
+    Subscribe<GrantedSoldiersStoredMessage>([this](const auto&) { PlaceGrantedSoldiers(); });
 }
 
 void ScreenRequests::OnShowUIView(const ShowUIViewMessage& message) const

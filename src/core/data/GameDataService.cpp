@@ -138,13 +138,20 @@ std::vector<Row> ParseTable(const std::string& text)
     return rows;
 }
 
-/// An empty file has no rows; a malformed one throws, naming the file and the place.
-template <class Row>
-std::vector<Row> ReadTable(const std::filesystem::path& file)
+/// Takes every row.
+constexpr auto kAnyRow = [](const auto&, std::size_t) {};
+
+/// An empty file has no rows; a malformed one, or one with a row that `check` throws at, throws, naming the
+/// file and the place.
+template <class Row, class Check = decltype(kAnyRow)>
+std::vector<Row> ReadTable(const std::filesystem::path& file, const Check& check = kAnyRow)
 {
     const std::string text = ReadFile(file);
     try {
-        return text.empty() ? std::vector<Row>{} : ParseTable<Row>(text);
+        std::vector<Row> rows = text.empty() ? std::vector<Row>{} : ParseTable<Row>(text);
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            check(rows[row], row + 1);
+        return rows;
     } catch (const std::exception& error) {
         throw Error("{}: {}", file.string(), error.what());
     }
@@ -155,34 +162,45 @@ std::string TablePath(std::string_view name)
     return "Json/" + std::string(name) + ".json";
 }
 
-template <class Row>
-std::vector<Row> ReadShippedTable(const Engine& engine, std::string_view name)
+template <class Row, class Check = decltype(kAnyRow)>
+std::vector<Row> ReadShippedTable(const Engine& engine, std::string_view name, const Check& check = kAnyRow)
 {
     const std::string resource = TablePath(name);
-    return engine.assets.Exists(resource) ? ReadTable<Row>(engine.assets.Path(resource)) : std::vector<Row>{};
+    return engine.assets.Exists(resource) ? ReadTable<Row>(engine.assets.Path(resource), check)
+                                          : std::vector<Row>{};
 }
 
-template <class Row>
-std::vector<Row> ReadOverridableTable(const Engine& engine, std::string_view name)
+template <class Row, class Check = decltype(kAnyRow)>
+std::vector<Row> ReadOverridableTable(const Engine& engine, std::string_view name,
+                                      const Check& check = kAnyRow)
 {
     try {
         const std::filesystem::path file = engine.dataDir / TablePath(name);
         if (std::filesystem::exists(file))
-            return ReadTable<Row>(file);
+            return ReadTable<Row>(file, check);
     } catch (const std::exception& error) {
         Log::Error("{}; the shipped table is used", error.what());
     }
-    return ReadShippedTable<Row>(engine, name);
+    return ReadShippedTable<Row>(engine, name, check);
 }
 
 } // namespace
 
-GameDataService::GameDataService(const Engine& engine) : m_engine(engine) {}
+GameDataService::GameDataService(const Engine& engine, IsProjectile isProjectile)
+    : m_engine(engine), m_isProjectile(std::move(isProjectile))
+{
+}
 
 void GameDataService::Init()
 {
+    // A soldier whose shot is not a projectile would strike with nothing, and the shot would stay out.
+    const auto shootsProjectiles = [this](const SoldierProp& row, std::size_t rowNumber) {
+        if (m_isProjectile && !row.projectile.empty() && !m_isProjectile(row.projectile))
+            throw Error("row {}: \"projectile\" names \"{}\", which is no projectile", rowNumber,
+                        row.projectile);
+    };
     for (const SoldierType type : kSoldierTypes) {
-        m_propData[type] = ReadOverridableTable<SoldierProp>(m_engine, NameOf(type));
+        m_propData[type] = ReadOverridableTable<SoldierProp>(m_engine, NameOf(type), shootsProjectiles);
         for (SoldierProp& row : m_propData[type])
             row.type = type;
     }

@@ -3,7 +3,9 @@
 #include "core/services/IGameDataService.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace fc {
@@ -14,7 +16,11 @@ class Engine;
 /// the level table, unless it is malformed.
 class GameDataService final : public IGameDataService {
 public:
-    explicit GameDataService(const Engine& engine);
+    /// Whether the effect of that name flies as a projectile: a soldier may shoot only those.
+    using IsProjectile = std::function<bool(std::string_view name)>;
+
+    /// Without `isProjectile`, any name is taken.
+    explicit GameDataService(const Engine& engine, IsProjectile isProjectile = {});
 
     void Init() override;
     const SoldierProp* GetSoldierProp(SoldierType type, int level) const override;
@@ -25,6 +31,7 @@ public:
 
 private:
     const Engine& m_engine;
+    const IsProjectile m_isProjectile;
     std::map<SoldierType, std::vector<SoldierProp>> m_propData;
     LevelProp m_levelProp;
     std::vector<InternalBuyGoods> m_internalBuyGoods;

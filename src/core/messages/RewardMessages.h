@@ -25,6 +25,10 @@ struct ResAddMessage : GameMessage {
     std::optional<SoldierDatas> soliderData{};
 };
 
+/// The soldiers of a grant are in the save, each on a cell of its own or among the cards. Published by the
+/// fly-in, which stores them.
+struct GrantedSoldiersStoredMessage : GameMessage {};
+
 /// Changes the saved coins and gems at once; neither goes below 0.
 struct ModifierUserResMSG : GameMessage {
     int coin = 0;

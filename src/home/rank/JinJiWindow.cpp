@@ -19,7 +19,6 @@ JinJiWindow::JinJiWindow(Node& node) : Window(node)
 
 void JinJiWindow::Init(int gem, OwedTicket owed)
 {
-    m_gem = gem;
     m_owed = std::move(owed);
     Find<Text>("gemNumText").SetNumber(gem);
 
@@ -29,9 +28,10 @@ void JinJiWindow::Init(int gem, OwedTicket owed)
 
 void JinJiWindow::OnClose()
 {
-    // The fly-in owes the gems anew.
-    std::ignore = m_owed.Take();
-    MessageHub::Publish(ResAddMessage{{this}, 0, m_gem, kFlyingGems});
+    // Only what the ticket holds is the player's; the fly-in owes it anew.
+    const int gem = m_owed.Take().gem;
+    if (gem > 0)
+        MessageHub::Publish(ResAddMessage{{this}, 0, gem, kFlyingGems});
     Dismiss();
 }
 

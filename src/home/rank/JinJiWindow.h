@@ -5,18 +5,17 @@
 
 namespace fc {
 
-/// "UI/JinJi": the promotion to a new tier. Closing it grants the gems.
+/// "UI/JinJi": the promotion to a new tier. Closing it grants the gems that its ticket holds.
 class JinJiWindow : public Window {
 public:
     explicit JinJiWindow(Node& node);
 
-    /// `owed` keeps the gems the player's for as long as the window is open.
+    /// `gem` is shown; `owed` keeps the gems the player's for as long as the window is open.
     void Init(int gem, OwedTicket owed);
 
 private:
     void OnClose();
 
-    int m_gem = 0;
     OwedTicket m_owed;
 };
 

@@ -92,6 +92,7 @@ Routine ResEffect::OnSoldierAnimation(RewardFlight::Launch launch, std::vector<S
 {
     for (const SoldierData& soldier : soldiers)
         StoreSoldier(soldier);
+    MessageHub::Publish(GrantedSoldiersStoredMessage{{this}});
 
     launch.count = static_cast<int>(soldiers.size());
     launch.radius *= launch.count == 1 ? 0 : 0.5f;

@@ -9,7 +9,8 @@
 namespace fc {
 
 /// Pays out every `ResAddMessage`, with a flight to the counters of the top bar that it stands on. Soldiers
-/// are stored at once; coins and gems are owed at once, and credited when they land.
+/// are stored at once, which `GrantedSoldiersStoredMessage` tells; coins and gems are owed at once, and
+/// credited when they land.
 class ResEffect : public WidgetComponent {
 public:
     explicit ResEffect(Node& node);

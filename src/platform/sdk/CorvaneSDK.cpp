@@ -102,13 +102,15 @@ void State::Start()
     CorvaneSDK::ShowLog("CorvaneSDK 初始化完成");
 }
 
+// A video is answered once: a second close message finds nobody to tell.
 void State::OnVideoClosed(Payload)
 {
     adShowId.clear();
+    SdkCallback callback = std::exchange(adCallback, {});
     if (std::exchange(AdShowSuccess, false))
-        Answer(adCallback, kSdkSuccess);
+        Answer(std::move(callback), kSdkSuccess);
     else
-        Answer(adCallback, kSdkFailure, "广告没有播放完成");
+        Answer(std::move(callback), kSdkFailure, "广告没有播放完成");
 }
 
 void State::OnConversionData(Payload data)
@@ -208,7 +210,10 @@ void CorvaneSDK::OpenAd(const std::string& adButton, SdkCallback callback)
     if (!ready)
         return Answer(std::move(callback), kSdkAdNotReady, "广告没有准备好");
 
-    Started().adCallback = std::move(callback);
+    // A reward that came after its own video closed must not pay for this one.
+    State& state = Started();
+    state.AdShowSuccess = false;
+    state.adCallback = std::move(callback);
     CorvaneMobileAndroid::_ShowRewardedVideoAd();
 }
 

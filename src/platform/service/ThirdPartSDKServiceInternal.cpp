@@ -73,7 +73,7 @@ ThirdPartSDKServiceInternal::ThirdPartSDKServiceInternal(Engine& engine)
     : Scope(engine.scheduler), m_dataVersionType(ReadDataVersion(engine.settings)),
       m_userDataService(engine.services.Resolve<IUserDataService>()),
       m_levelService(engine.services.Resolve<ILevelService>()), m_store(std::make_unique<MobileStore>()),
-      m_purchaseFlow(engine.scheduler, *m_store, m_catalogue, m_userDataService)
+      m_purchaseFlow(engine.scheduler, engine.resuming, *m_store, m_catalogue, m_userDataService)
 {
     Subscribe<ShowRewardAD>([this](const auto& message) { OnShowRewardAD(message); });
     Subscribe<LoginThird>([this](const auto& message) { OnLoginThird(message); });
@@ -153,15 +153,15 @@ void ThirdPartSDKServiceInternal::OnShowRewardAD(const ShowRewardAD& message)
 {
     if (!HasRewardedVideo())
         return GetSoldierTips::Announce("ad.tips");
-    m_video = message;
     SdkMobile::LogEvent(ThirdPartSDK::rewardedVideoEvent, VideoLabels(message));
-    SdkMobile::OpenAd(message.eventKey,
-                      std::bind_front(&ThirdPartSDKServiceInternal::MOnRewardedVideoEvent, this));
+    // The request travels with its own reply, so that nothing a later request changes can reach it.
+    SdkMobile::OpenAd(message.eventKey, [this, video = message](int code, const std::string& /*message*/) {
+        MOnRewardedVideoEvent(video, code);
+    });
 }
 
-void ThirdPartSDKServiceInternal::MOnRewardedVideoEvent(int code, const std::string& /*message*/)
+void ThirdPartSDKServiceInternal::MOnRewardedVideoEvent(const ShowRewardAD& video, int code)
 {
-    const ShowRewardAD video = std::exchange(m_video, {});
     const EventLabels labels = VideoLabels(video);
     if (code != kSdkSuccess)
         return SdkMobile::LogEvent(ThirdPartSDK::rewardedVideoFailEvent, labels);
@@ -201,25 +201,25 @@ EventLabels ThirdPartSDKServiceInternal::VideoLabels(const ShowRewardAD& video) 
 
 void ThirdPartSDKServiceInternal::OnLoginThird(const LoginThird& message)
 {
-    m_loginThirdType = message.type;
-    SdkMobile::Login(GetLoginThirdName(message.type),
-                     std::bind_front(&ThirdPartSDKServiceInternal::MloginThirdEvent, this));
+    // The platform is the request's, whatever other logins are asked for before the reply.
+    const std::string platformKey = GetLoginThirdName(message.type);
+    SdkMobile::Login(platformKey, [this, platformKey](int code, const std::string& text) {
+        MloginThirdEvent(platformKey, code, text);
+    });
 }
 
-void ThirdPartSDKServiceInternal::MloginThirdEvent(int code, const std::string& text)
+void ThirdPartSDKServiceInternal::MloginThirdEvent(const std::string& platformKey, int code,
+                                                   const std::string& text)
 {
-    if (code != kSdkSuccess) {
-        m_loginThirdType = LoginThirdType::Facebook;
+    if (code != kSdkSuccess)
         return Log::Info("登录失败！");
-    }
 
     const Sdk::JsonCodec::Value account = Sdk::JsonCodec::JsonDecode(text);
     const std::string userID = Sdk::JsonCodec::TextOf(account, "UserID");
     const std::string userName = Sdk::JsonCodec::TextOf(account, "UserName");
     if (userID.empty() || userName.empty())
         return Log::Warn("登录失败！ userID 或者 userName 为空！");
-    LoginServer(GetLoginThirdName(std::exchange(m_loginThirdType, LoginThirdType::Facebook)), userID,
-                userName);
+    LoginServer(platformKey, userID, userName);
 }
 
 void ThirdPartSDKServiceInternal::LoginServer(const std::string& platformKey, const std::string& userID,

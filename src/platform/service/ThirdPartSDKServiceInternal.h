@@ -52,12 +52,12 @@ public:
 
 private:
     void OnShowRewardAD(const ShowRewardAD& message);
-    void MOnRewardedVideoEvent(int code, const std::string& message);
+    void MOnRewardedVideoEvent(const ShowRewardAD& video, int code);
     void MOnRewardedVideoReceivedRewardEvent(const ShowRewardAD& video);
     EventLabels VideoLabels(const ShowRewardAD& video) const;
 
     void OnLoginThird(const LoginThird& message);
-    void MloginThirdEvent(int code, const std::string& text);
+    void MloginThirdEvent(const std::string& platformKey, int code, const std::string& text);
 
     const DataVersionType m_dataVersionType;
     IUserDataService& m_userDataService;
@@ -65,10 +65,6 @@ private:
     const ProductCatalogue m_catalogue;
     const std::unique_ptr<IStore> m_store;
     PurchaseFlow m_purchaseFlow;
-
-    /// The request whose video is showing.
-    ShowRewardAD m_video;
-    LoginThirdType m_loginThirdType = LoginThirdType::Facebook;
 };
 
 } // namespace fc

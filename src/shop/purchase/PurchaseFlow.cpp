@@ -4,6 +4,7 @@
 #include "core/messages/RewardMessages.h"
 #include "core/services/IUserDataService.h"
 #include "core/sound/SFXManager.h"
+#include "core/tips/GetSoldierTips.h"
 #include "engine/base/Log.h"
 #include "engine/time/Clock.h"
 #include "shop/catalogue/InternalPayData.h"
@@ -14,6 +15,12 @@ namespace {
 
 using Type = InternalPayType;
 
+/// A store whose sheet covers the game sends it to the background, whose time does not count here. So this
+/// is only for a store that answers in front of the game, and is longer than a player stays at its sheet.
+constexpr float kLongestWait = 60;
+/// Back from the store, the game hears its answer with the next messages, if it is to hear one at all.
+constexpr float kWaitAfterReturn = 3;
+
 std::string ProductOf(const std::string& orderText)
 {
     return orderText.substr(0, orderText.find('|'));
@@ -21,11 +28,15 @@ std::string ProductOf(const std::string& orderText)
 
 } // namespace
 
-PurchaseFlow::PurchaseFlow(Scheduler& scheduler, IStore& store, const ProductCatalogue& catalogue,
-                           IUserDataService& userDataService)
+PurchaseFlow::PurchaseFlow(Scheduler& scheduler, Signal<>& resuming, IStore& store,
+                           const ProductCatalogue& catalogue, IUserDataService& userDataService)
     : Scope(scheduler), m_store(store), m_catalogue(catalogue), m_userDataService(userDataService),
       m_delivered(userDataService.GetUserData().deliveredOrders)
 {
+    Keep(resuming.Connect([this] {
+        if (m_internalPayType != Type::None)
+            AwaitResult(kWaitAfterReturn);
+    }));
     Subscribe<InternalPayMessage>([this](const auto& message) { OnInternalPay(message); });
     Subscribe<InternalPayRecoverMessage>([this](const auto&) { OnInternalPayRecoverMessage(); });
     Subscribe<ResumePurchaseMessage>([this](const auto&) { OnResumePurchaseMessageMessage(); });
@@ -37,15 +48,18 @@ void PurchaseFlow::OnInternalPay(const InternalPayMessage& message)
     if (row.type == Type::None)
         return;
     // A result does not say what it is for, so there can be only one to wait for.
-    if (m_internalPayType != Type::None)
-        return Log::Info("{} is not asked for: another purchase is under way", row.id);
+    if (m_internalPayType != Type::None) {
+        Log::Info("{} is not asked for: another purchase is under way", row.id);
+        return GetSoldierTips::Announce("shop.purchasePending");
+    }
 
     Report(ThirdPartSDK::buyRequestEvent, row);
     m_internalPayType = row.type;
+    AwaitResult(kLongestWait);
     try {
         m_store.BuyProducId(row.id, std::bind_front(&PurchaseFlow::MOnPayResultEvent, this));
     } catch (...) {
-        m_internalPayType = Type::None;
+        EndWait(false);
         throw;
     }
 }
@@ -64,8 +78,26 @@ void PurchaseFlow::MOnPayResultEvent(int code, const std::string& message)
         Report(ThirdPartSDK::buyFailEvent, row);
         Log::Debug("购买失败！ message：{}", message);
     }
+    // A success that comes after the wait was given up is delivered as the store lists its order.
+    EndWait(code == kSdkSuccess && row.type == Type::None);
+}
 
-    if (std::exchange(m_recoveryPutOff, false))
+// Gives up on the result after `seconds` of game time, in place of any earlier moment.
+void PurchaseFlow::AwaitResult(float seconds)
+{
+    m_resultDeadline.CancelAll();
+    m_resultDeadline.After(seconds, [this] {
+        Log::Info("No result came for the purchase under way; another may start");
+        EndWait(false);
+    });
+}
+
+// Frees the slot, and runs the recovery that waited for it.
+void PurchaseFlow::EndWait(bool recover)
+{
+    m_internalPayType = Type::None;
+    m_resultDeadline.CancelAll();
+    if (std::exchange(m_recoveryPutOff, false) || recover)
         OnResumePurchaseMessageMessage();
 }
 

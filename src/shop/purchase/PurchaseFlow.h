@@ -14,12 +14,15 @@ class ProductCatalogue;
 /// once: by its result, or by a recovery if the game stopped before the goods were saved.
 class PurchaseFlow : Scope {
 public:
-    PurchaseFlow(Scheduler& scheduler, IStore& store, const ProductCatalogue& catalogue,
+    /// `resuming` tells that the game is back in front, from the store's sheet or elsewhere.
+    PurchaseFlow(Scheduler& scheduler, Signal<>& resuming, IStore& store, const ProductCatalogue& catalogue,
                  IUserDataService& userDataService);
 
 private:
     void OnInternalPay(const InternalPayMessage& message);
     void MOnPayResultEvent(int code, const std::string& message);
+    void AwaitResult(float seconds);
+    void EndWait(bool recover);
     void OnRealPay(const InternalPayValue& payValue);
     void GrantEntitlement(InternalPayType type);
 
@@ -39,6 +42,8 @@ private:
     /// The product whose result is awaited.
     InternalPayType m_internalPayType = InternalPayType::None;
     bool m_recoveryPutOff = false;
+    /// Owns the moment at which the result is no longer waited for.
+    Scope m_resultDeadline{GetScheduler()};
 };
 
 } // namespace fc

@@ -1,6 +1,7 @@
 #include "core/data/GameDataService.h"
 #include "core/data/GetVersionData.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/Error.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -12,7 +13,10 @@ using testing::HasSubstr;
 
 class GameDataTest : public EngineTest {
 protected:
-    GameDataService tables{engine};
+    /// A soldier may shoot any effect but the one that a hero is born in.
+    static bool IsProjectile(std::string_view name) { return name != "BornHero"; }
+
+    GameDataService tables{engine, IsProjectile};
 };
 
 TEST_F(GameDataTest, AMergedGroupIsWorthAboutBothItsHalves)
@@ -73,6 +77,8 @@ TEST_F(GameDataTest, AMalformedOverrideIsNamedAndTheShippedTableUsed)
         {R"([{"hp": 99999999999}])", R"(row 1: "hp")"},
         {R"([{"num": 10}])", R"(row 1: "num")"},
         {R"({"hp": 1})", "array"},
+        {R"([{"projectile": "NuCheJian"}, {"projectile": "BornHero"}])",
+         R"(row 2: "projectile" names "BornHero")"},
     };
     for (const auto& [text, place] : cases) {
         LogCapture log;
@@ -81,6 +87,13 @@ TEST_F(GameDataTest, AMalformedOverrideIsNamedAndTheShippedTableUsed)
         EXPECT_THAT(log.text, AllOf(HasSubstr("NuChe.json"), HasSubstr(place)));
         EXPECT_NE(tables.GetSoldierProp(SoldierType::NuChe, kMaxSoldierLevel), nullptr);
     }
+}
+
+TEST_F(GameDataTest, AShippedSoldierThatShootsNoProjectileStopsTheStart)
+{
+    GameDataService strict{engine, [](std::string_view name) { return name != "NuCheJian"; }};
+    EXPECT_THAT([&] { strict.Init(); }, testing::ThrowsMessage<Error>(AllOf(HasSubstr("Json/NuChe.json"),
+                                                                            HasSubstr(R"("NuCheJian")"))));
 }
 
 TEST(RecruitPrice, RisesAlongItsEconomysCurveToTheTop)
