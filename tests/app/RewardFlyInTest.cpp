@@ -81,6 +81,24 @@ TEST_F(RewardFlyInTest, AVideoBonusJoinsTheLastTipAndTheCounterEndsOnTheSave)
     EXPECT_EQ(player->Find("coinRes/icon").scale, Vec3(1));
 }
 
+TEST_F(RewardFlyInTest, AVideoBonusCountsToWhatIsHeldAndHasATipOfItsOwnOnceTheGrantsHasGone)
+{
+    Grant(150, 0);
+    player->Wait(8);
+    ASSERT_FALSE(GetSoldierTips::instance->lastCoinText);
+
+    Grant(300, 0, true);
+    int highest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        player->Step();
+        highest = std::max(highest, std::stoi(player->TextOf("coinNumText")));
+    }
+    EXPECT_EQ(highest, 1450);
+    EXPECT_EQ(player->TextOf("coinNumText"), "1450");
+    ASSERT_TRUE(GetSoldierTips::instance->lastCoinText);
+    EXPECT_EQ(GetSoldierTips::instance->lastCoinText->GetText(), "Coins + 300");
+}
+
 TEST_F(RewardFlyInTest, SoldiersAreStoredAtOnceAndASecondHeroBecomesACard)
 {
     Save().ClearMySoldierData();

@@ -81,7 +81,12 @@ Text& GetSoldierTips::ShowTip(Color color, std::string text, float offset, float
                 .Wait(showTime)
                 .Append(Tween::Move(tip, m_end.position + kUp * offset, 1))
                 .Join(Tween::Fade(tip, 0, 1))
-                .Then([this, &tip] { m_pool.Free(tip); }));
+                .Then([this, &tip, &label] {
+                    // Gone from the screen, so a bonus can no longer join it.
+                    if (lastCoinText == &label)
+                        lastCoinText = nullptr;
+                    m_pool.Free(tip);
+                }));
     return label;
 }
 

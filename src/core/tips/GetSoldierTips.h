@@ -26,7 +26,7 @@ public:
     /// A white tip with the text of a key, for services, which also run in scenes that have no tips.
     static void Announce(std::string_view key);
 
-    /// The text of the last coin tip, which a video's bonus rewrites.
+    /// The text of the last coin tip while it is on the screen, which a video's bonus rewrites.
     Ref<Text> lastCoinText;
 
 private:

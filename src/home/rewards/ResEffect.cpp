@@ -46,17 +46,18 @@ void ResEffect::OnResAddMessage(const ResAddMessage& message)
 
 Routine ResEffect::OnCoinAnimation(RewardFlight::Launch launch, int value, bool hackCoin)
 {
-    // A video's bonus is twice the grant before it, and is shown as the sum of the two.
-    const std::int64_t shownGain = hackCoin ? std::int64_t{value} / 2 * 3 : value;
     OwedTicket owed = m_userDataService.Owe(Goods{.coin = value});
-    co_await CountUp(m_coins, launch, shownGain, owed);
+    co_await CountUp(m_coins, launch, value, owed);
 
+    // A video's bonus is twice the grant before it, which has landed already. While that grant's tip is up
+    // it shows the sum of the two; once it has gone, the bonus has a tip of its own.
     GetSoldierTips& tips = *GetSoldierTips::instance;
+    const std::int64_t shownGain = hackCoin && tips.lastCoinText ? std::int64_t{value} / 2 * 3 : value;
     const std::string tip = Format(kGainPattern, Localize("tips.coin"), shownGain);
-    if (!hackCoin)
-        tips.NewTips(kWhite, tip, 0, true);
-    else if (tips.lastCoinText)
+    if (shownGain != value)
         tips.lastCoinText->SetText(tip);
+    else
+        tips.NewTips(kWhite, tip, 0, true);
 }
 
 Routine ResEffect::OnGemAnimation(RewardFlight::Launch launch, int value)
@@ -67,13 +68,13 @@ Routine ResEffect::OnGemAnimation(RewardFlight::Launch launch, int value)
                                       kGemTipOffset);
 }
 
-Routine ResEffect::CountUp(Counter counter, RewardFlight::Launch launch, std::int64_t shownGain,
-                           OwedTicket owed)
+Routine ResEffect::CountUp(Counter counter, RewardFlight::Launch launch, std::int64_t gain, OwedTicket owed)
 {
     TweenHandle counting;
     launch.onArriving = [&](float lead, float spread) {
         const double from = std::stod(counter.text.GetText());
-        const double to = static_cast<double>(counter.saved + shownGain);
+        // To what the player will hold: the saved amount does not count what is still in the air.
+        const double to = static_cast<double>(counter.saved + gain);
         const auto show = [&text = counter.text, from, to](float progress) {
             text.SetNumber(std::llround(std::lerp(from, to, progress)));
         };

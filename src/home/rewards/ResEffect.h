@@ -28,7 +28,7 @@ private:
     void OnResAddMessage(const ResAddMessage& message);
     Routine OnCoinAnimation(RewardFlight::Launch launch, int value, bool hackCoin);
     Routine OnGemAnimation(RewardFlight::Launch launch, int value);
-    Routine CountUp(Counter counter, RewardFlight::Launch launch, std::int64_t shownGain, OwedTicket owed);
+    Routine CountUp(Counter counter, RewardFlight::Launch launch, std::int64_t gain, OwedTicket owed);
 
     Routine OnSoldierAnimation(RewardFlight::Launch launch, std::vector<SoldierData> soldiers);
     void StoreSoldier(const SoldierData& soldier);
