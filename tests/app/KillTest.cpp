@@ -22,6 +22,9 @@ Holdings operator-(Holdings after, const Holdings& before)
 /// left to finish and quit.
 class KillTest : public GameTest {
 protected:
+    static constexpr std::uint64_t kSeed = 1;
+    static constexpr std::uint64_t kRelaunchSeed = 2;
+
     struct Action {
         const char* name;
         std::function<void()> reach; ///< from the start screen to the touch that pays
@@ -56,6 +59,8 @@ protected:
         const Holdings before = Reach(action);
         action.pay();
         player->Wait(seconds);
+        // A new launch draws anew: what was shown must come back from the save, not from the same dice.
+        options.engine.seed = kRelaunchSeed;
         CrashAndRestart();
         if (action.lookAgain)
             action.lookAgain();
@@ -64,6 +69,7 @@ protected:
 
     Holdings Reach(const Action& action)
     {
+        options.engine.seed = kSeed;
         QuitAndRestart();
         action.reach();
         return Count(action);
@@ -115,6 +121,15 @@ protected:
     {
         Save().KeepWheel(BattleType::PVE, {});
         OpenWheelAgain();
+    }
+
+    int Ghost()
+    {
+        for (const auto& unit : SoldierUnitList(Level().GetMySoldierUnits())) {
+            if (unit->ghost)
+                return static_cast<int>(unit->type);
+        }
+        return 0;
     }
 
     void WinTheFight()
@@ -244,6 +259,25 @@ TEST_F(KillTest, NothingPaidIsUndoneAndNothingDrawnIsDrawnAgain)
              return Holdings{{"day", Record().signinIndex},
                              {"strength", Strength()},
                              {"cards", Record().doubleCoinCount}};
+         }},
+        {"ghost help",
+         [&] {
+             Save().SetGhostHelp(true);
+             Save().SetFreeSpinLevel(Save().GetLevel());
+             OpenWheel();
+         },
+         [&] {
+             player->Tap("StartWar");
+             player->Wait(0.3);
+         },
+         [&] {
+             return Holdings{{"ghost", Ghost()}};
+         },
+         {},
+         [&] {
+             OpenWheelAgain();
+             player->Tap("StartWar");
+             player->Wait(0.3);
          }},
         {"offline income",
          [&] {

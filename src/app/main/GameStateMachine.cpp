@@ -132,6 +132,7 @@ void GameStateMachine::LeaveFight(GameState next)
     // A fight that is given up is fought: its wheel is not had again.
     if (next != GameState::BattleOver && next != GameState::TurnTrialSpin)
         m_userDataService.KeepWheel(FightOf(m_gameState), {});
+    m_userDataService.SetFightGhost(SoldierType::None);
 
     m_views.battleHPView.Show(0, false, FightOf(m_gameState), false);
     m_views.spinRewardView.Hide();
@@ -272,8 +273,13 @@ void GameStateMachine::DoGhostHelp()
     if (slot < 0)
         return MessageErrorFull::instance->NewTips();
 
-    const auto ghost = MakeSoldierData(SoldierTypeGenerator::RandomHero(GetEngine().random),
-                                       InternalPayData::kGhostLevel, slot);
+    // A fight that a kill cut short gets the ghost it was shown.
+    SoldierType type = m_userDataService.GetFightGhost();
+    if (!IsHeroType(type)) {
+        type = SoldierTypeGenerator::RandomHero(GetEngine().random);
+        m_userDataService.SetFightGhost(type);
+    }
+    const auto ghost = MakeSoldierData(type, InternalPayData::kGhostLevel, slot);
     m_levelService.AddSoldierInLevel(ghost, true, 0.5f, false);
     MessageHub::Publish(BingBornMessage{{this}, ghost});
 }

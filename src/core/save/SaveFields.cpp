@@ -177,6 +177,7 @@ constexpr std::array kSaveFields{
     Field<&UserData::rankScoreUnreported>("rankScoreUnreported"),
     Field<&UserData::campaignWheel>("campaignWheel"),
     Field<&UserData::trialWheel>("trialWheel"),
+    Field<&UserData::fightGhost>("fightGhost"),
 };
 
 } // namespace

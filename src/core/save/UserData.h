@@ -110,6 +110,7 @@ struct UserData {
     bool rankScoreUnreported = false; ///< the rank score has changed since the leaderboard acknowledged it
     std::string campaignWheel;        ///< the wheel of the coming campaign or arena fight, in its own form
     std::string trialWheel;           ///< the wheel of the coming trial stage
+    int fightGhost = 0;               ///< the ghost hero's type in the fight under way, 0 when none is drawn
 };
 
 } // namespace fc

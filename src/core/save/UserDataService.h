@@ -64,6 +64,12 @@ public:
     void SetGhostHelp(bool month) override;
     bool GetGhostHelp() const override;
     bool IsForeverGhostHelp() const override;
+    SoldierType GetFightGhost() const override { return static_cast<SoldierType>(m_userData.fightGhost); }
+    void SetFightGhost(SoldierType type) override
+    {
+        if (m_userData.fightGhost != static_cast<int>(type))
+            Change(m_userData.fightGhost, static_cast<int>(type));
+    }
     void SetPassCheckVIP(bool month) override;
     bool GetPassCheckVIP() const override;
 

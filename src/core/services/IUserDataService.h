@@ -90,6 +90,10 @@ public:
     virtual void SetGhostHelp(bool month) = 0;
     virtual bool GetGhostHelp() const = 0;
     virtual bool IsForeverGhostHelp() const = 0;
+    /// The ghost hero drawn for the fight under way, kept until the fight is over so that a fight cut short
+    /// gets the same one back; `None` when there is none.
+    virtual SoldierType GetFightGhost() const = 0;
+    virtual void SetFightGhost(SoldierType type) = 0;
     virtual void SetPassCheckVIP(bool month) = 0;
     virtual bool GetPassCheckVIP() const = 0;
 

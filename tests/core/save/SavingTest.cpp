@@ -74,7 +74,7 @@ TEST_F(SavingTest, EveryKeyHasAMemberOfItsOwnAndSurvivesARestart)
         SetSaveValue(*save, field.key, text);
         expected[field.key] = text;
     }
-    ASSERT_EQ(expected.size(), 68u);
+    ASSERT_EQ(expected.size(), 69u);
     save->Flush();
     expected["version"] = "102";
 
