@@ -15,6 +15,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -126,12 +127,21 @@ public:
                            .sin_zero = {}};
         m_open = bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
                  connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
+        m_readable = m_open;
     }
     Line(const Line&) = delete;
     Line& operator=(const Line&) = delete;
     ~Line() { close(m_socket); }
 
+    /// Whether requests can still be sent.
     bool IsOpen() const { return m_open; }
+
+    /// Whether the server has said something, or closed the line, that has not been received.
+    bool HasSpoken() const
+    {
+        pollfd line{m_socket, POLLIN, 0};
+        return m_readable && poll(&line, 1, 0) > 0;
+    }
 
     void Send(std::string_view bytes)
     {
@@ -142,35 +152,40 @@ public:
     int Receive()
     {
         std::size_t headEnd = std::string::npos;
-        while (m_open && (headEnd = m_received.find("\r\n\r\n")) == std::string::npos)
-            Read();
+        while ((headEnd = m_received.find("\r\n\r\n")) == std::string::npos && Read()) {
+        }
         if (headEnd == std::string::npos)
             return 0;
         const std::string head = m_received.substr(0, headEnd);
         const std::size_t length = head.find("Content-Length: ");
         const std::size_t end =
             headEnd + 4 + (length == std::string::npos ? 0 : std::stoul(head.substr(length + 16)));
-        while (m_open && m_received.size() < end)
-            Read();
+        while (m_received.size() < end && Read()) {
+        }
         if (m_received.size() < end)
             return 0;
         m_received.erase(0, end);
-        m_open = m_open && head.find("Connection: close") == std::string::npos;
+        if (head.find("Connection: close") != std::string::npos)
+            m_open = m_readable = false;
         return std::stoi(head.substr(9, 3));
     }
 
 private:
-    void Read()
+    /// An answer may still be there to read after a send has failed.
+    bool Read()
     {
         std::array<char, 4096> bytes{};
-        const ssize_t count = recv(m_socket, bytes.data(), bytes.size(), 0);
-        m_open = count > 0;
-        if (m_open)
+        const ssize_t count = m_readable ? recv(m_socket, bytes.data(), bytes.size(), 0) : 0;
+        if (count <= 0)
+            m_open = m_readable = false;
+        else
             m_received.append(bytes.data(), static_cast<std::size_t>(count));
+        return count > 0;
     }
 
     int m_socket;
     bool m_open = false;
+    bool m_readable = false;
     std::string m_received;
 };
 
@@ -215,6 +230,15 @@ struct Attacks {
     double worstLoginMilliseconds = 0;
     std::atomic<int> nextAccount = 0;
 
+    /// A connection turned away is tried again a tenth of a second later: a flood of bare connections is for
+    /// a firewall to stop, and would only measure the machine.
+    static void TakeBreakAfterRefusal(Answers& answers, int status)
+    {
+        answers.Add(status);
+        if (status == 0 || status == static_cast<int>(HttpStatus::Unavailable))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+
     /// Keeps its connections and sends a valid ping on each every half second.
     void Ping(int connections)
     {
@@ -238,7 +262,7 @@ struct Attacks {
         std::vector<std::unique_ptr<Line>> lines(static_cast<std::size_t>(connections));
         for (int round = 0; round < kMostTries && Stopwatch::now() < end; ++round) {
             for (std::unique_ptr<Line>& line : lines) {
-                if (line && !line->IsOpen()) {
+                if (line && line->HasSpoken()) {
                     trickles.Add(line->Receive());
                     line.reset();
                 }
@@ -250,6 +274,9 @@ struct Attacks {
             }
             std::this_thread::sleep_until(std::min(end, Stopwatch::now() + std::chrono::seconds(2)));
         }
+        // What the server says to each at last: refused at once, or when its time was up.
+        for (const std::unique_ptr<Line>& line : lines)
+            trickles.Add(line->Receive());
     }
 
     void Guess(int thread)
@@ -260,7 +287,7 @@ struct Attacks {
                 line = std::make_unique<Line>("127.0.0.4", port);
             line->Send(Request("login", fmt::format(R"({{"userName":"{}","password":"guess {} {}"}})",
                                                     kGuessed, thread, i)));
-            guesses.Add(line->Receive());
+            TakeBreakAfterRefusal(guesses, line->Receive());
         }
     }
 
@@ -273,7 +300,7 @@ struct Attacks {
             line->Send(
                 Request("loginOutside",
                         fmt::format(R"({{"platformKey":"G","platformUserId":"made-{}"}})", nextAccount++)));
-            accounts.Add(line->Receive());
+            TakeBreakAfterRefusal(accounts, line->Receive());
         }
     }
 

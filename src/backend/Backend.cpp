@@ -138,10 +138,8 @@ Json Backend::CreateAccount(const Call& call)
         if (accounts.FindByName(name))
             throw Refusal(HttpStatus::Conflict, "the user name is taken");
         // Again, now that no other account can be made: others from the address were hashing too.
-        if (call.FromOutside()) {
-            m_newByAddress.Check(call.address, kNewAccounts);
-            m_newByAddress.Count(call.address);
-        }
+        if (call.FromOutside())
+            m_newByAddress.Take(call.address, kNewAccounts);
         reply["id"] = accounts.Create(name, hash).id;
     });
     return reply;
@@ -151,8 +149,10 @@ Json Backend::Login(const Call& call)
 {
     const std::string name = call.fields.Text("userName", kLongestName);
     const std::string password = call.fields.Text("password", kLongestSecret);
+    // Each try is counted before it is checked, and given back if it was right, so that a crowd of guesses at
+    // once cannot pass the limit together.
     if (call.FromOutside())
-        m_wrongByAddress.Check(call.address, kTries);
+        m_wrongByAddress.Take(call.address, kTries);
 
     std::optional<Account> account;
     std::optional<UserId> holder;
@@ -163,18 +163,21 @@ Json Backend::Login(const Call& call)
     // A device password cannot be guessed and costs no hash, so its account is never locked: a stranger who
     // knows a player's name cannot keep the player's own device out.
     const bool byDevice = account && !account->passwordHash;
-    if (!byDevice && call.FromOutside())
-        m_wrongByAccount.Check(name, kTries);
+    if (call.FromOutside() && !byDevice) {
+        try {
+            m_wrongByAccount.Take(name, kTries);
+        } catch (const Refusal&) {
+            m_wrongByAddress.GiveBack(call.address);
+            throw;
+        }
+    }
     // Between the two transactions, so that the slow hash keeps nobody from writing.
     const bool accepted =
         byDevice ? holder == account->id : account && MatchesHash(password, *account->passwordHash);
-    if (!accepted && call.FromOutside()) {
-        m_wrongByAddress.Count(call.address);
-        if (!byDevice)
-            m_wrongByAccount.Count(name);
-    }
     if (!accepted)
         throw Refusal(HttpStatus::Unauthorized, "wrong user name or password");
+    if (call.FromOutside())
+        m_wrongByAddress.GiveBack(call.address);
     m_wrongByAccount.Forget(name);
 
     Json reply;
@@ -190,15 +193,24 @@ Json Backend::LoginOutside(const Call& call)
     const std::string outsideId = ToText(Json::array(
         {call.fields.Text("platformKey", kLongestName), call.fields.Text("platformUserId", kLongestSecret)}));
 
+    // A newcomer from an address that has made its share is turned away before it can keep others from
+    // writing.
+    if (call.FromOutside()) {
+        bool known = false;
+        m_database.Read([&](Connection& connection) {
+            known = Accounts(connection).FindByOutsideId(outsideId).has_value();
+        });
+        if (!known)
+            m_newByAddress.Check(call.address, kNewAccounts);
+    }
+
     Json reply;
     m_database.Write([&](Connection& connection) {
         Accounts accounts(connection);
         std::optional<Account> account = accounts.FindByOutsideId(outsideId);
-        if (!account && call.FromOutside()) {
-            // Counted while no other account can be made: a crowd of them at once still meets the limit.
-            m_newByAddress.Check(call.address, kNewAccounts);
-            m_newByAddress.Count(call.address);
-        }
+        // Counted while no other account can be made: a crowd of them at once still meets the limit.
+        if (!account && call.FromOutside())
+            m_newByAddress.Take(call.address, kNewAccounts);
         if (!account)
             account = accounts.CreateForOutsideId(FreeUserName(accounts), outsideId);
         reply = StartSession(connection, *account);

@@ -18,7 +18,10 @@ public:
     /// Throws a `Refusal` that says how long to wait, once `key` has had its due. `what` names the counted
     /// things for the sender.
     void Check(const std::string& key, std::string_view what) const;
-    void Count(const std::string& key);
+    /// Checks and counts at once, so that callers who come together cannot pass the limit together.
+    void Take(const std::string& key, std::string_view what);
+    /// Uncounts one that `Take` counted after all.
+    void GiveBack(const std::string& key);
     void Forget(const std::string& key);
 
 private:
@@ -26,6 +29,8 @@ private:
         Clock::time_point end;
         int count = 0;
     };
+
+    void CheckLocked(const std::string& key, std::string_view what, Clock::time_point now) const;
 
     const int m_most;
     const std::chrono::seconds m_window;
