@@ -1,6 +1,7 @@
 #include "backend/Backend.h"
 
 #include "backend/http/HttpServer.h"
+#include "backend/http/Poller.h"
 #include "support/Mutation.h"
 #include "support/TempDir.h"
 
@@ -421,7 +422,7 @@ TEST_F(BackendTest, GuessesAndNewAccountsAreLimitedWithAReason)
     const HttpServer server(limited, "127.0.0.1", 0);
     const auto expect = [](const Answer& answer, int status, std::string_view reason) {
         EXPECT_EQ(answer.status, status) << answer.body;
-        EXPECT_THAT(answer.body, HasSubstr(reason));
+        EXPECT_THAT(answer.body, testing::ContainsRegex(reason));
     };
     const Json right{{"userName", "carol"}, {"password", "right"}};
     const Json wrong{{"userName", "carol"}, {"password", "wrong"}};
@@ -430,14 +431,17 @@ TEST_F(BackendTest, GuessesAndNewAccountsAreLimitedWithAReason)
     // The account is locked after its guesses, whoever makes them and whatever they are.
     for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.2"})
         expect(Post(server, from, "login", wrong), 401, "wrong user name or password");
-    expect(Post(server, "127.0.0.4", "login", wrong), 429, "too many tries, wait 60 s");
-    expect(Post(server, "127.0.0.4", "login", right), 429, "too many tries, wait 60 s");
+    // Told to wait, the caller hears so only after a pause, and a loop of tries gets nowhere fast.
+    const auto asked = std::chrono::steady_clock::now();
+    expect(Post(server, "127.0.0.4", "login", wrong), 429, "too many tries, wait (60|59) s");
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, Poller::kHold);
+    expect(Post(server, "127.0.0.4", "login", right), 429, "too many tries, wait 5[0-9] s");
 
     // An address is stopped after its guesses at any accounts.
     for (const char* name : {"nobody", "noone", "someone"})
         expect(Post(server, "127.0.0.2", "login", {{"userName", name}, {"password", "wrong"}}), 401, "wrong");
     expect(Post(server, "127.0.0.2", "login", {{"userName", "anyone"}, {"password", "wrong"}}), 429,
-           "too many tries, wait 60 s");
+           "too many tries, wait 5[0-9] s");
 
     // Guesses at a device's password lock no account: the device itself still gets in.
     const Answer device =
@@ -456,7 +460,7 @@ TEST_F(BackendTest, GuessesAndNewAccountsAreLimitedWithAReason)
          {std::pair{"createAccount", Json{{"userName", "erin"}, {"password", "p"}}},
           std::pair{"loginOutside", Json{{"platformKey", "G"}, {"platformUserId", "e"}}}})
         expect(Post(server, "127.0.0.5", operation, body), 429,
-               "too many new accounts from this address, wait 120 s");
+               "too many new accounts from this address, wait 1[12][0-9] s");
     expect(Post(server, "127.0.0.5", "loginOutside", {{"platformKey", "G"}, {"platformUserId", "d"}}), 200,
            "token");
 

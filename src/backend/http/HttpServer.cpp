@@ -19,6 +19,9 @@ thread_local bool requestWasRead = false;
 /// given it already, before the body came.
 constexpr std::string_view kContinueLine = "HTTP/1.1 100 ";
 
+/// The answer of a caller who has tried too often, and is held back a while.
+constexpr std::string_view kToWait = "HTTP/1.1 429 ";
+
 /// A request that has arrived whole, in the place of a socket: the library reads it and writes its answer
 /// here.
 class HeldStream final : public httplib::Stream {
@@ -176,8 +179,10 @@ public:
         bool closed = false;
         requestWasRead = false;
         const bool understood = process_request(stream, request.last, closed, IgnoreRanges);
-        poller.Deliver(request.connection, stream.TakeAnswer(),
-                       !understood || closed || !requestWasRead || request.last);
+        std::string answer = stream.TakeAnswer();
+        const bool toWait = answer.starts_with(kToWait);
+        poller.Deliver(request.connection, std::move(answer),
+                       !understood || closed || !requestWasRead || request.last, toWait);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -101,11 +102,12 @@ Poller::~Poller()
         close(descriptor);
 }
 
-void Poller::Deliver(std::uint64_t connection, std::string answer, bool last)
+void Poller::Deliver(std::uint64_t connection, std::string answer, bool last, bool held)
 {
+    const Clock::time_point due = held ? Clock::now() + kHold : Clock::time_point();
     {
         const std::scoped_lock lock(m_answering);
-        m_answers.push_back({connection, std::move(answer), last});
+        m_answers.push_back({connection, std::move(answer), last, due});
     }
     const std::uint64_t one = 1;
     write(m_wake, &one, sizeof one);
@@ -272,18 +274,27 @@ void Poller::TakeAnswers()
         const std::scoped_lock lock(m_answering);
         answers.swap(m_answers);
     }
+    const Clock::time_point now = Clock::now();
     for (Answer& answer : answers) {
-        const auto found = m_connections.find(answer.connection);
-        if (found == m_connections.end())
-            continue;
-        Connection& connection = found->second;
-        connection.sending = std::move(answer.bytes);
-        connection.sent = 0;
-        connection.closing = answer.last;
-        connection.phase = Connection::Phase::Sending;
-        connection.deadline = Clock::now() + m_limits.longestArrival;
-        Send(connection);
+        if (answer.due > now)
+            m_held.push_back(std::move(answer));
+        else
+            BeginSending(std::move(answer));
     }
+}
+
+void Poller::BeginSending(Answer answer)
+{
+    const auto found = m_connections.find(answer.connection);
+    if (found == m_connections.end())
+        return;
+    Connection& connection = found->second;
+    connection.sending = std::move(answer.bytes);
+    connection.sent = 0;
+    connection.closing = answer.last;
+    connection.phase = Connection::Phase::Sending;
+    connection.deadline = Clock::now() + m_limits.longestArrival;
+    Send(connection);
 }
 
 void Poller::Expire()
@@ -292,6 +303,12 @@ void Poller::Expire()
     if (now < m_nextSweep)
         return;
     m_nextSweep = now + kTick;
+
+    const auto due = std::ranges::partition(m_held, [now](const Answer& answer) { return answer.due > now; });
+    std::vector<Answer> answers(std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));
+    m_held.erase(due.begin(), due.end());
+    for (Answer& answer : answers)
+        BeginSending(std::move(answer));
 
     std::vector<std::uint64_t> late;
     for (const auto& [id, connection] : m_connections) {

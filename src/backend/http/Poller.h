@@ -32,8 +32,13 @@ public:
     Poller(int listening, const ServerLimits& limits, Dispatch dispatch);
     ~Poller();
 
-    /// From any thread. A `last` answer ends its connection once it is sent.
-    void Deliver(std::uint64_t connection, std::string answer, bool last);
+    /// From any thread. A `last` answer ends its connection once it is sent; a `held` one goes out only after
+    /// `kHold`, while the connection costs no thread.
+    void Deliver(std::uint64_t connection, std::string answer, bool last, bool held = false);
+
+    /// A caller told to wait hears so only after this: one who tries again at once, in a loop, then asks at
+    /// most once a second a connection.
+    static constexpr std::chrono::seconds kHold{1};
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -42,6 +47,7 @@ private:
         std::uint64_t connection = 0;
         std::string bytes;
         bool last = false;
+        Clock::time_point due;
     };
 
     void Run();
@@ -53,6 +59,7 @@ private:
     void Send(Connection& connection);
     void Refuse(Connection& connection, HttpStatus status, std::string_view reason);
     void TakeAnswers();
+    void BeginSending(Answer answer);
     void Expire();
     void Watch(Connection& connection, std::uint32_t events);
     void WatchListening(std::uint32_t events);
@@ -72,6 +79,8 @@ private:
 
     std::mutex m_answering;
     std::vector<Answer> m_answers;
+    /// On the poller's thread only.
+    std::vector<Answer> m_held;
     std::atomic<bool> m_stopping = false;
     std::thread m_thread;
 };
