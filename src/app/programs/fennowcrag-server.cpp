@@ -70,7 +70,7 @@ void AddLimits(CLI::App& app, fc::ServerLimits& server, fc::AccountLimits& accou
     AddSeconds(app, "--idle", server.idle, "A connection between requests is closed after this");
     AddLimit(app, "--requests-per-connection", server.requestsPerConnection, "Then the connection is closed");
     AddLimit(app, "--workers", server.workers, "Threads that answer requests");
-    AddLimit(app, "--hashers", server.hashers, "Threads that answer logins, 64 MiB each");
+    AddLimit(app, "--hashers", server.hashers, "Threads that check and make passwords, 64 MiB each");
     AddLimit(app, "--wrong-logins-per-account", accounts.wrongLoginsPerAccount, "Within the login window");
     AddLimit(app, "--wrong-logins-per-address", accounts.wrongLoginsPerAddress, "Within the login window");
     AddSeconds(app, "--login-window", accounts.loginWindow, "Counted from the first wrong login");
