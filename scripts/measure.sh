@@ -15,7 +15,7 @@ measurements=(
     "models"
     "crowd 882" "crowd 20000"
     "battle"
-    "online"
+    "online" "online --abuse"
     "memory" "memory --language Chinese" "memory --language Chinese --smooth"
     "windows" "windows --language Chinese"
 )

@@ -24,13 +24,15 @@ std::string ToText(const Json& json)
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Json StartSession(Connection& connection, const Account& account)
+std::int64_t Now()
 {
-    return {{"token", Accounts(connection).Issue(account.id, SecretKind::Token)},
-            {"id", account.id},
-            {"userName", account.name},
-            {"customData", Profiles(connection).Load(account.id)}};
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
+
+constexpr std::string_view kTries = "tries";
+constexpr std::string_view kNewAccounts = "new accounts from this address";
 
 Json ToJson(const Leaderboard::Entry& entry)
 {
@@ -47,7 +49,11 @@ Json ToJson(const Leaderboard::Entry& entry)
 
 struct Backend::Call {
     const std::string& token;
+    const std::string& address;
     RequestFields fields;
+
+    /// Only those are limited.
+    bool FromOutside() const { return !address.empty(); }
 
     Leaderboard Board(Connection& connection) const
     {
@@ -61,7 +67,11 @@ BackendReply BackendReply::Failure(HttpStatus status, std::string_view reason)
 }
 
 Backend::Backend(const BackendOptions& options)
-    : m_database(options.file), m_hashEffort(options.hashEffort), m_dice(options.seed)
+    : m_database(options.file), m_hashEffort(options.hashEffort),
+      m_tokenLifetime(options.limits.tokenLifetime),
+      m_wrongByAccount(options.limits.wrongLoginsPerAccount, options.limits.loginWindow),
+      m_wrongByAddress(options.limits.wrongLoginsPerAddress, options.limits.loginWindow),
+      m_newByAddress(options.limits.accountsPerAddress, options.limits.accountWindow), m_dice(options.seed)
 {
 }
 
@@ -70,14 +80,15 @@ void Backend::Open()
     m_database.Write([](Connection&) {});
 }
 
-BackendReply Backend::Handle(std::string_view operation, const std::string& token, std::string_view body)
+BackendReply Backend::Handle(std::string_view operation, const std::string& token, std::string_view body,
+                             const std::string& address)
 {
     try {
         const Handler handler = HandlerOf(operation);
         if (body.size() > kLongestBody)
             throw Refusal(HttpStatus::TooLarge, "a request is at most {} bytes", kLongestBody);
         const Json request = Json::parse(body, nullptr, false);
-        return {HttpStatus::Ok, ToText((this->*handler)({token, RequestFields(request)}))};
+        return {HttpStatus::Ok, ToText((this->*handler)({token, address, RequestFields(request)}))};
     } catch (const Refusal& refusal) {
         return BackendReply::Failure(refusal.status, refusal.what());
     } catch (const std::exception& error) {
@@ -116,13 +127,19 @@ Json Backend::Ping(const Call& call)
 Json Backend::CreateAccount(const Call& call)
 {
     const std::string name = call.fields.Text("userName", kLongestName);
-    const std::string hash = HashPassword(call.fields.Text("password", kLongestSecret), m_hashEffort);
+    const std::string password = call.fields.Text("password", kLongestSecret);
+    if (call.FromOutside())
+        m_newByAddress.Check(call.address, kNewAccounts);
+    const std::string hash = HashPassword(password, m_hashEffort);
 
     Json reply;
     m_database.Write([&](Connection& connection) {
         Accounts accounts(connection);
         if (accounts.FindByName(name))
             throw Refusal(HttpStatus::Conflict, "the user name is taken");
+        // Again, now that no other account can be made: others from the address were hashing too.
+        if (call.FromOutside())
+            m_newByAddress.Take(call.address, kNewAccounts);
         reply["id"] = accounts.Create(name, hash).id;
     });
     return reply;
@@ -132,18 +149,36 @@ Json Backend::Login(const Call& call)
 {
     const std::string name = call.fields.Text("userName", kLongestName);
     const std::string password = call.fields.Text("password", kLongestSecret);
+    // Each try is counted before it is checked, and given back if it was right, so that a crowd of guesses at
+    // once cannot pass the limit together.
+    if (call.FromOutside())
+        m_wrongByAddress.Take(call.address, kTries);
 
     std::optional<Account> account;
     std::optional<UserId> holder;
     m_database.Read([&](Connection& connection) {
         account = Accounts(connection).FindByName(name);
-        holder = Accounts(connection).HolderOf(password, SecretKind::DevicePassword);
+        holder = Accounts(connection).HolderOf(password, SecretKind::DevicePassword, Now());
     });
+    // A device password cannot be guessed and costs no hash, so its account is never locked: a stranger who
+    // knows a player's name cannot keep the player's own device out.
+    const bool byDevice = account && !account->passwordHash;
+    if (call.FromOutside() && !byDevice) {
+        try {
+            m_wrongByAccount.Take(name, kTries);
+        } catch (const Refusal&) {
+            m_wrongByAddress.GiveBack(call.address);
+            throw;
+        }
+    }
     // Between the two transactions, so that the slow hash keeps nobody from writing.
-    const bool accepted = account && (account->passwordHash ? MatchesHash(password, *account->passwordHash)
-                                                            : holder == account->id);
+    const bool accepted =
+        byDevice ? holder == account->id : account && MatchesHash(password, *account->passwordHash);
     if (!accepted)
         throw Refusal(HttpStatus::Unauthorized, "wrong user name or password");
+    if (call.FromOutside())
+        m_wrongByAddress.GiveBack(call.address);
+    m_wrongByAccount.Forget(name);
 
     Json reply;
     m_database.Write([&](Connection& connection) {
@@ -158,10 +193,24 @@ Json Backend::LoginOutside(const Call& call)
     const std::string outsideId = ToText(Json::array(
         {call.fields.Text("platformKey", kLongestName), call.fields.Text("platformUserId", kLongestSecret)}));
 
+    // A newcomer from an address that has made its share is turned away before it can keep others from
+    // writing.
+    if (call.FromOutside()) {
+        bool known = false;
+        m_database.Read([&](Connection& connection) {
+            known = Accounts(connection).FindByOutsideId(outsideId).has_value();
+        });
+        if (!known)
+            m_newByAddress.Check(call.address, kNewAccounts);
+    }
+
     Json reply;
     m_database.Write([&](Connection& connection) {
         Accounts accounts(connection);
         std::optional<Account> account = accounts.FindByOutsideId(outsideId);
+        // Counted while no other account can be made: a crowd of them at once still meets the limit.
+        if (!account && call.FromOutside())
+            m_newByAddress.Take(call.address, kNewAccounts);
         if (!account)
             account = accounts.CreateForOutsideId(FreeUserName(accounts), outsideId);
         reply = StartSession(connection, *account);
@@ -239,11 +288,21 @@ Json Backend::OwnScore(const Call& call)
 UserId Backend::Caller(const Call& call)
 {
     std::optional<UserId> user;
-    m_database.Read(
-        [&](Connection& connection) { user = Accounts(connection).HolderOf(call.token, SecretKind::Token); });
+    m_database.Read([&](Connection& connection) {
+        user = Accounts(connection).HolderOf(call.token, SecretKind::Token, Now());
+    });
     if (!user)
         throw Refusal(HttpStatus::Unauthorized, "not logged in");
     return *user;
+}
+
+Json Backend::StartSession(Connection& connection, const Account& account) const
+{
+    const std::int64_t ends = Now() + m_tokenLifetime.count();
+    return {{"token", Accounts(connection).Issue(account.id, SecretKind::Token, ends)},
+            {"id", account.id},
+            {"userName", account.name},
+            {"customData", Profiles(connection).Load(account.id)}};
 }
 
 std::string Backend::FreeUserName(Accounts& accounts)

@@ -3,6 +3,7 @@
 #include "backend/Refusal.h"
 #include "backend/accounts/Accounts.h"
 #include "backend/accounts/Secrets.h"
+#include "backend/accounts/Throttle.h"
 #include "backend/storage/Database.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -11,11 +12,24 @@
 
 namespace fc {
 
+/// What a caller may try, and for how long a login lasts. Calls from within the process are the player's own,
+/// and are not limited.
+struct AccountLimits {
+    /// Wrong passwords within `loginWindow`, after which the account, or the address, has to wait.
+    int wrongLoginsPerAccount = 10;
+    int wrongLoginsPerAddress = 30;
+    std::chrono::seconds loginWindow = std::chrono::minutes(15);
+    int accountsPerAddress = 50;
+    std::chrono::seconds accountWindow = std::chrono::hours(1);
+    std::chrono::seconds tokenLifetime = std::chrono::hours(24);
+};
+
 struct BackendOptions {
     std::filesystem::path file;
     /// Decides whom a search finds and what new accounts are called. No secret depends on it.
     std::uint64_t seed = 1;
     HashEffort hashEffort = HashEffort::Full;
+    AccountLimits limits{};
 };
 
 struct BackendReply {
@@ -39,8 +53,10 @@ public:
     /// Opens the file now instead of on first need, and throws if that fails.
     void Open();
 
-    /// Never throws, and a request that fails has changed nothing.
-    BackendReply Handle(std::string_view operation, const std::string& token, std::string_view body);
+    /// Never throws, and a request that fails has changed nothing. `address` is the caller's, and empty for a
+    /// call from within the process.
+    BackendReply Handle(std::string_view operation, const std::string& token, std::string_view body,
+                        const std::string& address = "");
 
 private:
     struct Call;
@@ -59,11 +75,16 @@ private:
     nlohmann::json OwnScore(const Call& call);
 
     UserId Caller(const Call& call);
+    nlohmann::json StartSession(Connection& connection, const Account& account) const;
     std::string FreeUserName(Accounts& accounts);
     std::int64_t Roll(std::int64_t limit);
 
     Database m_database;
     const HashEffort m_hashEffort;
+    const std::chrono::seconds m_tokenLifetime;
+    Throttle m_wrongByAccount;
+    Throttle m_wrongByAddress;
+    Throttle m_newByAddress;
     std::mutex m_rolling;
     std::mt19937_64 m_dice;
 };

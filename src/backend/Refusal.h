@@ -11,10 +11,13 @@ enum class HttpStatus {
     BadRequest = 400,
     Unauthorized = 401,
     NotFound = 404,
+    RequestTimeout = 408,
     Conflict = 409,
     TooLarge = 413,
     UnsupportedEncoding = 415,
+    TooManyRequests = 429,
     ServerError = 500,
+    Unavailable = 503,
 };
 
 /// What is wrong with a request. The sender is told the reason.

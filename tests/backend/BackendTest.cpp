@@ -1,12 +1,15 @@
 #include "backend/Backend.h"
 
 #include "backend/http/HttpServer.h"
+#include "backend/http/Poller.h"
 #include "support/Mutation.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
 
 #include <future>
 #include <set>
@@ -48,14 +51,59 @@ protected:
         return {{"key", key}, {"comparison", comparison}, {"value", value}};
     }
 
-    /// A connection of its own, to send whatever bytes a test likes.
-    static int Connect(const HttpServer& server)
+    /// A connection of its own, to send whatever bytes a test likes, from any of the machine's own addresses.
+    static int Connect(const HttpServer& server, const char* from = "127.0.0.1")
     {
         const int line = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in source{AF_INET, 0, {}, {}};
+        inet_pton(AF_INET, from, &source.sin_addr);
+        EXPECT_EQ(bind(line, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0) << from;
         const sockaddr_in address{
             AF_INET, htons(static_cast<std::uint16_t>(server.Port())), {htonl(INADDR_LOOPBACK)}, {}};
         EXPECT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         return line;
+    }
+
+    static void SendText(int line, std::string_view text)
+    {
+        send(line, text.data(), text.size(), MSG_NOSIGNAL);
+    }
+
+    /// All that the server sends until it closes the line, which is then closed here too.
+    static std::string ReadToEnd(int line)
+    {
+        std::string answers;
+        std::array<char, 4096> bytes;
+        for (ssize_t count; (count = recv(line, bytes.data(), bytes.size(), 0)) > 0;)
+            answers.append(bytes.data(), static_cast<std::size_t>(count));
+        close(line);
+        return answers;
+    }
+
+    static std::string Request(std::string_view operation, const Json& body, const std::string& token = "")
+    {
+        const std::string text = body.dump();
+        return fmt::format("POST /v1/{} HTTP/1.1\r\nContent-Length: {}\r\n{}\r\n{}", operation, text.size(),
+                           token.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", token), text);
+    }
+
+    struct Answer {
+        int status = 0;
+        std::string body;
+    };
+
+    /// One request on a connection of its own.
+    static Answer Post(const HttpServer& server, const char* from, std::string_view operation,
+                       const Json& body, const std::string& token = "")
+    {
+        const int line = Connect(server, from);
+        std::string request = Request(operation, body, token);
+        request.insert(request.find("\r\n") + 2, "Connection: close\r\n");
+        SendText(line, request);
+        const std::string answer = ReadToEnd(line);
+        if (!answer.starts_with("HTTP/1.1 "))
+            return {};
+        return {std::stoi(answer.substr(9, 3)), answer.substr(answer.find("\r\n\r\n") + 4)};
     }
 
     std::string BytesOnDisk() const
@@ -249,17 +297,9 @@ TEST_F(BackendTest, ABodyThatIsNotReadNeverPassesForARequest)
                              "POST /v1/ping HTTP/1.1\r\nContent-Type: multipart/form-data"}) {
         const int line = Connect(server);
 
-        // The body follows once the server has begun to answer.
-        std::string answers;
-        std::array<char, 4096> bytes;
-        for (const std::string& part :
-             {fmt::format("{}\r\nContent-Length: {}\r\n\r\n", head, inner.size()), inner}) {
-            send(line, part.data(), part.size(), MSG_NOSIGNAL);
-            recv(line, bytes.data(), 1, MSG_PEEK);
-        }
-        for (ssize_t count; (count = recv(line, bytes.data(), bytes.size(), 0)) > 0;)
-            answers.append(bytes.data(), static_cast<std::size_t>(count));
-        close(line);
+        // In one piece: the server reads a body to its end, whether or not it goes on to use it.
+        SendText(line, fmt::format("{}\r\nContent-Length: {}\r\n\r\n{}", head, inner.size(), inner));
+        const std::string answers = ReadToEnd(line);
         EXPECT_THAT(answers, HasSubstr("Connection: close")) << head;
         EXPECT_EQ(answers.rfind("HTTP/1.1"), 0u) << head;
     }
@@ -268,8 +308,8 @@ TEST_F(BackendTest, ABodyThatIsNotReadNeverPassesForARequest)
 TEST_F(BackendTest, SendersThatTrickleInKeepNobodyWaitingForLong)
 {
     using std::chrono::steady_clock;
-    const HttpServer server(backend, "127.0.0.1", 0);
-    // As many as the server has threads, each sending a line of headers now and then, never the end.
+    const HttpServer server(backend, "127.0.0.1", 0, {.connectionsPerAddress = 100});
+    // Many, each sending a line of headers now and then, never the end.
     std::vector<int> trickles(64);
     for (int& line : trickles) {
         line = Connect(server);
@@ -318,6 +358,139 @@ TEST_F(BackendTest, TheServerTellsTheTimeAndLimitsWhatItReads)
         "application/json");
     EXPECT_LT(sent, kFlood);
     EXPECT_EQ(client.Post("/v1/ping", "{}", "application/json")->status, 200);
+}
+
+TEST_F(BackendTest, ConnectionsAreCappedAndClosedOnTime)
+{
+    using std::chrono::steady_clock;
+    const ServerLimits limits{.connections = 3,
+                              .connectionsPerAddress = 2,
+                              .longestArrival = std::chrono::seconds(2),
+                              .idle = std::chrono::seconds(1),
+                              .requestsPerConnection = 3};
+    const HttpServer server(backend, "127.0.0.1", 0, limits);
+    const auto within = [](steady_clock::time_point start, std::chrono::seconds limit) {
+        const auto taken = steady_clock::now() - start;
+        EXPECT_GE(taken, limit);
+        EXPECT_LT(taken, limit + std::chrono::seconds(1));
+    };
+
+    // Two from one address, a third from there is turned away; one from elsewhere fills the server.
+    const std::array<int, 2> held{Connect(server), Connect(server)};
+    const auto start = steady_clock::now();
+    EXPECT_THAT(ReadToEnd(Connect(server)), HasSubstr("too many connections from this address"));
+    // Its request begins at once, and comes in slowly.
+    const int other = Connect(server, "127.0.0.2");
+    SendText(other, "POST /v1/ping HTTP/1.1\r\n");
+    const auto first = steady_clock::now();
+    EXPECT_THAT(ReadToEnd(Connect(server, "127.0.0.3")), HasSubstr("the server is full"));
+
+    // One may ask as often as the answers say, and then it is closed.
+    std::string pings;
+    for (int i = 0; i < 4; ++i)
+        pings += Request("ping", Json::object());
+    SendText(held[0], pings);
+    const std::string answers = ReadToEnd(held[0]);
+    EXPECT_THAT(answers, HasSubstr("max=3"));
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = answers.find("HTTP/1.1 200", at)) != std::string::npos; ++at)
+        ++count;
+    EXPECT_EQ(count, 3u);
+    EXPECT_THAT(answers.substr(answers.rfind("HTTP/1.1")), HasSubstr("Connection: close"));
+
+    // The other, which says nothing, is closed once it has been idle for long enough.
+    EXPECT_EQ(ReadToEnd(held[1]), "");
+    within(start, limits.idle);
+
+    // A request that trickles in is refused when its time is up, and not a moment later.
+    std::future<std::string> refusal = std::async(std::launch::async, ReadToEnd, other);
+    while (refusal.wait_for(std::chrono::milliseconds(300)) != std::future_status::ready)
+        SendText(other, "X-Slow: 1\r\n");
+    EXPECT_THAT(refusal.get(), testing::AllOf(testing::StartsWith("HTTP/1.1 408"), HasSubstr("within 2 s")));
+    within(first, limits.longestArrival);
+}
+
+TEST_F(BackendTest, GuessesAndNewAccountsAreLimitedWithAReason)
+{
+    Backend limited{{.file = folder.Path() / "limited.db",
+                     .hashEffort = HashEffort::Least,
+                     .limits = {.wrongLoginsPerAccount = 3,
+                                .wrongLoginsPerAddress = 5,
+                                .loginWindow = std::chrono::seconds(60),
+                                .accountsPerAddress = 2,
+                                .accountWindow = std::chrono::seconds(120)}}};
+    const HttpServer server(limited, "127.0.0.1", 0);
+    const auto expect = [](const Answer& answer, int status, std::string_view reason) {
+        EXPECT_EQ(answer.status, status) << answer.body;
+        EXPECT_THAT(answer.body, testing::ContainsRegex(reason));
+    };
+    const Json right{{"userName", "carol"}, {"password", "right"}};
+    const Json wrong{{"userName", "carol"}, {"password", "wrong"}};
+    expect(Post(server, "127.0.0.1", "createAccount", right), 200, "id");
+
+    // The account is locked after its guesses, whoever makes them and whatever they are.
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.2"})
+        expect(Post(server, from, "login", wrong), 401, "wrong user name or password");
+    // Told to wait, the caller hears so only after a pause, and a loop of tries gets nowhere fast.
+    const auto asked = std::chrono::steady_clock::now();
+    expect(Post(server, "127.0.0.4", "login", wrong), 429, "too many tries, wait (60|59) s");
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, Poller::kHold);
+    expect(Post(server, "127.0.0.4", "login", right), 429, "too many tries, wait 5[0-9] s");
+
+    // An address is stopped after its guesses at any accounts.
+    for (const char* name : {"nobody", "noone", "someone"})
+        expect(Post(server, "127.0.0.2", "login", {{"userName", name}, {"password", "wrong"}}), 401, "wrong");
+    expect(Post(server, "127.0.0.2", "login", {{"userName", "anyone"}, {"password", "wrong"}}), 429,
+           "too many tries, wait 5[0-9] s");
+
+    // Guesses at a device's password lock no account: the device itself still gets in.
+    const Answer device =
+        Post(server, "127.0.0.5", "loginOutside", {{"platformKey", "G"}, {"platformUserId", "d"}});
+    const Json deviceLogin = Json::parse(device.body);
+    for (int i = 0; i < 4; ++i)
+        expect(Post(server, "127.0.0.6", "login", {{"userName", deviceLogin["userName"]}, {"password", "x"}}),
+               401, "wrong user name or password");
+    expect(Post(server, "127.0.0.7", "login",
+                {{"userName", deviceLogin["userName"]}, {"password", deviceLogin["password"]}}),
+           200, "token");
+
+    // One address makes only so many accounts, in either way; those it has still log in.
+    expect(Post(server, "127.0.0.5", "createAccount", {{"userName", "dave"}, {"password", "p"}}), 200, "id");
+    for (const auto& [operation, body] :
+         {std::pair{"createAccount", Json{{"userName", "erin"}, {"password", "p"}}},
+          std::pair{"loginOutside", Json{{"platformKey", "G"}, {"platformUserId", "e"}}}})
+        expect(Post(server, "127.0.0.5", operation, body), 429,
+               "too many new accounts from this address, wait 1[12][0-9] s");
+    expect(Post(server, "127.0.0.5", "loginOutside", {{"platformKey", "G"}, {"platformUserId", "d"}}), 200,
+           "token");
+
+    // Within the process, the player's own calls are never limited.
+    for (const char* id : {"f", "g", "h"})
+        EXPECT_EQ(
+            limited.Handle("loginOutside", "", Json{{"platformKey", "G"}, {"platformUserId", id}}.dump())
+                .status,
+            HttpStatus::Ok);
+}
+
+TEST_F(BackendTest, ALoginEndsButADevicesPasswordLasts)
+{
+    const auto file = folder.Path() / "ending.db";
+    // A file from before logins ended: its tokens end now.
+    {
+        Connection old(file);
+        old.RunScript("CREATE TABLE secrets (id INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE, "
+                      "user_id INTEGER NOT NULL, kind INTEGER NOT NULL)");
+    }
+    Backend ending{{.file = file, .hashEffort = HashEffort::Least, .limits = {.tokenLifetime = {}}}};
+    const Json first =
+        Json::parse(ending.Handle("loginOutside", "", R"({"platformKey":"G","platformUserId":"a"})").body);
+    const Json byDevice{{"userName", first["userName"]}, {"password", first["password"]}};
+
+    const BackendReply ended = ending.Handle("ping", first["token"], R"({"onlyIfAuthenticated":true})");
+    EXPECT_EQ(ended.status, HttpStatus::Unauthorized);
+    EXPECT_THAT(ended.body, HasSubstr("not logged in"));
+    const BackendReply again = ending.Handle("login", "", byDevice.dump());
+    EXPECT_EQ(again.status, HttpStatus::Ok) << again.body;
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 
@@ -22,7 +25,62 @@ std::pair<std::string, int> SplitAddress(const std::string& address)
     return {bracketed ? address.substr(1, colon - 2) : address.substr(0, colon), port};
 }
 
-void ServeUntilStopped(const std::string& address, const std::filesystem::path& file)
+/// Each connection is a descriptor. Where the system allows fewer than the limit asks for, the limit is
+/// lowered, so that the server refuses a newcomer with a reason instead of failing to take it.
+void MakeRoomFor(fc::ServerLimits& limits)
+{
+    constexpr rlim_t kOwnDescriptors = 64;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min(files.rlim_max, limits.connections + kOwnDescriptors));
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur >= limits.connections + kOwnDescriptors)
+        return;
+    limits.connections = files.rlim_cur > kOwnDescriptors ? files.rlim_cur - kOwnDescriptors : 1;
+    fmt::print(stderr, "fennowcrag-server: the system allows {} open files, so at most {} connections\n",
+               files.rlim_cur, limits.connections);
+}
+
+template <class T>
+void AddLimit(CLI::App& app, const char* name, T& limit, const char* description)
+{
+    app.add_option(name, limit, description)
+        ->group("Limits")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+}
+
+void AddSeconds(CLI::App& app, const char* name, std::chrono::seconds& limit, const char* description)
+{
+    app.add_option_function<std::int64_t>(
+           name, [&limit](std::int64_t seconds) { limit = std::chrono::seconds(seconds); }, description)
+        ->group("Limits")
+        ->type_name("SECONDS")
+        ->default_str(std::to_string(limit.count()))
+        ->check(CLI::PositiveNumber);
+}
+
+void AddLimits(CLI::App& app, fc::ServerLimits& server, fc::AccountLimits& accounts)
+{
+    AddLimit(app, "--connections", server.connections, "Open connections in all");
+    AddLimit(app, "--connections-per-address", server.connectionsPerAddress,
+             "Open connections from one address");
+    AddSeconds(app, "--arrival", server.longestArrival, "A request must arrive whole within this");
+    AddSeconds(app, "--idle", server.idle, "A connection between requests is closed after this");
+    AddLimit(app, "--requests-per-connection", server.requestsPerConnection, "Then the connection is closed");
+    AddLimit(app, "--workers", server.workers, "Threads that answer requests");
+    AddLimit(app, "--hashers", server.hashers, "Threads that check and make passwords, 64 MiB each");
+    AddLimit(app, "--wrong-logins-per-account", accounts.wrongLoginsPerAccount, "Within the login window");
+    AddLimit(app, "--wrong-logins-per-address", accounts.wrongLoginsPerAddress, "Within the login window");
+    AddSeconds(app, "--login-window", accounts.loginWindow, "Counted from the first wrong login");
+    AddLimit(app, "--accounts-per-address", accounts.accountsPerAddress,
+             "New accounts within the account window");
+    AddSeconds(app, "--account-window", accounts.accountWindow, "Counted from the first new account");
+    AddSeconds(app, "--token-lifetime", accounts.tokenLifetime, "After this a player logs in again");
+}
+
+void ServeUntilStopped(const std::string& address, fc::BackendOptions options, fc::ServerLimits limits)
 {
     // Blocked before any thread starts, so that this one alone hears them.
     sigset_t stopSignals;
@@ -32,9 +90,11 @@ void ServeUntilStopped(const std::string& address, const std::filesystem::path& 
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const auto [host, port] = SplitAddress(address);
-    fc::Backend backend({.file = file, .seed = std::random_device()()});
+    options.seed = std::random_device()();
+    fc::Backend backend(options);
     backend.Open();
-    const fc::HttpServer server(backend, host, port);
+    MakeRoomFor(limits);
+    const fc::HttpServer server(backend, host, port, limits);
     fmt::print("Listening on http://{}:{}\n", address.substr(0, address.rfind(':')), server.Port());
     std::fflush(stdout);
 
@@ -48,16 +108,20 @@ int main(int argc, char** argv)
 {
     std::string address = "127.0.0.1:8471";
     std::string file = "fennowcrag-server.db";
+    fc::BackendOptions options;
+    fc::ServerLimits limits;
 
     CLI::App app("Fennowcrag's online back end, for several players.", "fennowcrag-server");
     app.add_option("--listen", address, "Port 0 takes any free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();
     app.add_option("--db", file, "The database; made if need be")->type_name("FILE")->capture_default_str();
+    AddLimits(app, limits, options.limits);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        ServeUntilStopped(address, std::filesystem::absolute(file));
+        options.file = std::filesystem::absolute(file);
+        ServeUntilStopped(address, options, limits);
     } catch (const std::exception& error) {
         fmt::print(stderr, "fennowcrag-server: {}\n", error.what());
         return 1;

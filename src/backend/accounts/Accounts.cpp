@@ -38,12 +38,12 @@ Account Accounts::CreateForOutsideId(const std::string& name, const std::string&
     return FindByName(name).value();
 }
 
-std::string Accounts::Issue(UserId user, SecretKind kind)
+std::string Accounts::Issue(UserId user, SecretKind kind, std::optional<std::int64_t> ends)
 {
     const std::string secret = RandomSecret();
     const auto storedKind = static_cast<std::int64_t>(kind);
-    m_connection.Run("INSERT INTO secrets (digest, user_id, kind) VALUES (?, ?, ?)",
-                     {DigestOf(secret), user, storedKind});
+    m_connection.Run("INSERT INTO secrets (digest, user_id, kind, ends) VALUES (?, ?, ?, ?)",
+                     {DigestOf(secret), user, storedKind, ends ? SqlValue(*ends) : SqlValue(nullptr)});
     m_connection.Run(
         "DELETE FROM secrets WHERE id IN "
         "(SELECT id FROM secrets WHERE user_id = ? AND kind = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
@@ -51,10 +51,13 @@ std::string Accounts::Issue(UserId user, SecretKind kind)
     return secret;
 }
 
-std::optional<UserId> Accounts::HolderOf(const std::string& secret, SecretKind kind)
+std::optional<UserId> Accounts::HolderOf(const std::string& secret, SecretKind kind, std::int64_t now)
 {
-    return m_connection.Number("SELECT user_id FROM secrets WHERE digest = ? AND kind = ?",
-                               {DigestOf(secret), static_cast<std::int64_t>(kind)});
+    // A token without an end is from before tokens had one.
+    return m_connection.Number(
+        "SELECT user_id FROM secrets WHERE digest = ? AND kind = ? AND (kind != ? OR ends > ?)",
+        {DigestOf(secret), static_cast<std::int64_t>(kind), static_cast<std::int64_t>(SecretKind::Token),
+         now});
 }
 
 void Accounts::MarkUsed(const std::string& secret)

@@ -34,8 +34,10 @@ public:
     Account Create(const std::string& name, const std::string& passwordHash);
     Account CreateForOutsideId(const std::string& name, const std::string& outsideId);
 
-    std::string Issue(UserId user, SecretKind kind);
-    std::optional<UserId> HolderOf(const std::string& secret, SecretKind kind);
+    /// A token ends at `ends`, in seconds since 1970; a device password lasts.
+    std::string Issue(UserId user, SecretKind kind, std::optional<std::int64_t> ends = std::nullopt);
+    /// A token that has ended has no holder.
+    std::optional<UserId> HolderOf(const std::string& secret, SecretKind kind, std::int64_t now);
     void MarkUsed(const std::string& secret);
 
 private:

@@ -4,16 +4,12 @@
 #include <sodium.h>
 
 #include <array>
-#include <mutex>
 #include <stdexcept>
 
 namespace fc {
 namespace {
 
 using Bytes = std::array<unsigned char, 32>;
-
-/// A hash takes 64 MiB, so a crowd of logins has to take turns.
-std::mutex hashing;
 
 void StartSodium()
 {
@@ -51,7 +47,6 @@ std::string HashPassword(std::string_view password, HashEffort effort)
     StartSodium();
     const bool full = effort == HashEffort::Full;
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    const std::scoped_lock lock(hashing);
     if (crypto_pwhash_str(hash.data(), password.data(), password.size(),
                           full ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN,
                           full ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN) != 0)
@@ -62,7 +57,6 @@ std::string HashPassword(std::string_view password, HashEffort effort)
 bool MatchesHash(std::string_view password, const std::string& hash)
 {
     StartSodium();
-    const std::scoped_lock lock(hashing);
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -16,7 +16,8 @@ enum class HashEffort {
     Least, ///< only for a password that came from `RandomSecret`
 };
 
-/// A salted Argon2id hash. At full effort it takes about a tenth of a second, and so does checking it.
+/// A salted Argon2id hash. At full effort it takes about a tenth of a second and 64 MiB, and so does checking
+/// it: the caller decides how many may run at once.
 std::string HashPassword(std::string_view password, HashEffort effort);
 bool MatchesHash(std::string_view password, const std::string& hash);
 

@@ -1,61 +1,72 @@
 #include "backend/http/HttpServer.h"
 
 #include "backend/Backend.h"
+#include "backend/http/HttpFraming.h"
+#include "backend/http/Poller.h"
 
-#include <fmt/chrono.h>
+#include <fcntl.h>
 #include <httplib.h>
-#include <poll.h>
 #include <spdlog/spdlog.h>
 
 namespace fc {
 namespace {
 
-/// An open connection occupies a thread, so idle ones are closed soon.
-constexpr std::size_t kThreads = 64;
-constexpr int kIdleMilliseconds = 1000;
-constexpr time_t kStallSeconds = 5;
-
-/// With request line and headers. Well above the longest body, so that its sender gets to hear why it failed.
-constexpr std::size_t kLongestRequest = 8 * Backend::kLongestBody;
-
 /// Whether this thread's request has been read to its end. The library answers some without reading their
 /// body, which would pass for the next request: behind a proxy, on a connection that players share.
 thread_local bool requestWasRead = false;
 
-/// Runs dry after `kLongestRequest` bytes, or when the request has taken `HttpServer::kLongestArrival`. The
-/// library itself limits neither headers nor chunked bodies, nor the time that they take.
-class CappedStream final : public httplib::Stream {
+/// The interim answer that the library gives to a sender who asked leave to send its body. The poller has
+/// given it already, before the body came.
+constexpr std::string_view kContinueLine = "HTTP/1.1 100 ";
+
+/// The answer of a caller who has tried too often, and is held back a while.
+constexpr std::string_view kToWait = "HTTP/1.1 429 ";
+
+/// A request that has arrived whole, in the place of a socket: the library reads it and writes its answer
+/// here.
+class HeldStream final : public httplib::Stream {
 public:
-    explicit CappedStream(httplib::Stream& stream)
-        : m_stream(stream), m_deadline(std::chrono::steady_clock::now() + HttpServer::kLongestArrival)
-    {
-    }
+    explicit HeldStream(const HeldRequest& request) : m_request(request) {}
 
     ssize_t read(char* bytes, size_t size) override
     {
-        const bool dry = m_received >= kLongestRequest || std::chrono::steady_clock::now() > m_deadline;
-        const ssize_t count = dry ? -1 : m_stream.read(bytes, size);
-        m_received += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
-        return count;
+        const std::size_t count = std::min(size, m_request.bytes.size() - m_read);
+        std::copy_n(m_request.bytes.data() + m_read, count, bytes);
+        m_read += count;
+        return static_cast<ssize_t>(count);
     }
 
-    ssize_t write(const char* bytes, size_t size) override { return m_stream.write(bytes, size); }
-    bool is_readable() const override { return m_stream.is_readable(); }
-    bool is_writable() const override { return m_stream.is_writable(); }
-    socket_t socket() const override { return m_stream.socket(); }
+    ssize_t write(const char* bytes, size_t size) override
+    {
+        m_written.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    socket_t socket() const override { return INVALID_SOCKET; }
     void get_remote_ip_and_port(std::string& ip, int& port) const override
     {
-        m_stream.get_remote_ip_and_port(ip, port);
+        ip = m_request.address;
+        port = 0;
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override
     {
-        m_stream.get_local_ip_and_port(ip, port);
+        ip.clear();
+        port = 0;
+    }
+
+    std::string TakeAnswer()
+    {
+        if (m_written.starts_with(kContinueLine))
+            m_written.erase(0, m_written.find("\r\n\r\n") + 4);
+        return std::move(m_written);
     }
 
 private:
-    httplib::Stream& m_stream;
-    const std::chrono::steady_clock::time_point m_deadline;
-    std::size_t m_received = 0;
+    const HeldRequest& m_request;
+    std::size_t m_read = 0;
+    std::string m_written;
 };
 
 void Answer(httplib::Response& response, const BackendReply& reply)
@@ -104,7 +115,7 @@ void AddHeaders(const httplib::Request&, httplib::Response& response)
         response.headers.erase("Connection");
         response.set_header("Connection", "close");
     }
-    response.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(std::time(nullptr))));
+    response.set_header("Date", HttpDate());
 }
 
 /// Not the library's SO_REUSEPORT, with which a second server would silently take half of the players.
@@ -114,16 +125,22 @@ void ReuseAddress(socket_t socket)
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// Their passwords are hashed.
+bool IsLogin(std::string_view target)
+{
+    return target == "/v1/login" || target == "/v1/createAccount";
+}
+
 } // namespace
 
+/// Reads requests and routes them to the back end; the poller carries the bytes.
 class HttpServer::Listener final : public httplib::Server {
 public:
-    explicit Listener(Backend& backend)
+    Listener(Backend& backend, const ServerLimits& limits)
     {
-        new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
-        set_tcp_nodelay(true);
         set_socket_options(ReuseAddress);
-        set_keep_alive_timeout(kIdleMilliseconds / 1000);
+        set_keep_alive_timeout(limits.idle.count());
+        set_keep_alive_max_count(static_cast<std::size_t>(limits.requestsPerConnection));
         set_pre_routing_handler(RefusePacked);
         set_error_handler(Handler(ExplainFailure));
         set_post_routing_handler(AddHeaders);
@@ -132,14 +149,15 @@ public:
             [](const httplib::Request&, httplib::Response& response) { Answer(response, {.body = "{}"}); });
         Post(R"(/v1/(\w{1,32}))", [&backend](const httplib::Request& request, httplib::Response& response) {
             requestWasRead = true;
-            const BackendReply reply =
-                backend.Handle(request.matches.str(1), BearerToken(request), request.body);
+            const BackendReply reply = backend.Handle(request.matches.str(1), BearerToken(request),
+                                                      request.body, request.remote_addr);
             if (reply.status == HttpStatus::ServerError)
                 spdlog::error("{}: {}", request.path, reply.fault);
             Answer(response, reply);
         });
     }
 
+    /// Gives the port.
     int Bind(const std::string& host, int port)
     {
         const int bound = port == 0 ? bind_to_any_port(host) : bind_to_port(host, port) ? port : -1;
@@ -148,46 +166,48 @@ public:
 
         // The library lets only five connections wait to be accepted.
         ::listen(svr_sock_, SOMAXCONN);
+        fcntl(svr_sock_, F_SETFL, fcntl(svr_sock_, F_GETFL) | O_NONBLOCK);
         return bound;
     }
 
-private:
-    bool process_and_close_socket(socket_t socket) override
-    {
-        pollfd incoming{socket, POLLIN, 0};
-        while (svr_sock_ != INVALID_SOCKET && poll(&incoming, 1, kIdleMilliseconds) > 0 &&
-               ServeRequest(socket)) {
-        }
-        close(socket);
-        return true;
-    }
+    /// For the poller, which listens from now on.
+    int TakeSocket() { return svr_sock_.exchange(INVALID_SOCKET); }
 
-    /// False when the connection is to be closed.
-    bool ServeRequest(socket_t socket)
+    void Serve(const HeldRequest& request, Poller& poller)
     {
-        return httplib::detail::process_client_socket(
-            socket, kStallSeconds, 0, kStallSeconds, 0, [this](httplib::Stream& stream) {
-                CappedStream capped(stream);
-                bool closed = false;
-                requestWasRead = false;
-                return process_request(capped, false, closed, IgnoreRanges) && !closed && requestWasRead;
-            });
+        HeldStream stream(request);
+        bool closed = false;
+        requestWasRead = false;
+        const bool understood = process_request(stream, request.last, closed, IgnoreRanges);
+        std::string answer = stream.TakeAnswer();
+        const bool toWait = answer.starts_with(kToWait);
+        poller.Deliver(request.connection, std::move(answer),
+                       !understood || closed || !requestWasRead || request.last, toWait);
     }
 };
 
-HttpServer::HttpServer(Backend& backend, const std::string& host, int port)
-    : m_listener(std::make_unique<Listener>(backend)), m_port(m_listener->Bind(host, port)),
-      m_thread([this] { m_listener->listen_after_bind(); })
+HttpServer::HttpServer(Backend& backend, const std::string& host, int port, const ServerLimits& limits)
+    : m_listener(std::make_unique<Listener>(backend, limits)), m_port(m_listener->Bind(host, port)),
+      m_workers(std::make_unique<httplib::ThreadPool>(limits.workers)),
+      m_hashers(std::make_unique<httplib::ThreadPool>(limits.hashers)),
+      m_poller(std::make_unique<Poller>(
+          m_listener->TakeSocket(), limits,
+          [this](HeldRequest request, std::string_view target) { Dispatch(std::move(request), target); }))
 {
-    // A listener that has yet to start would miss being stopped.
-    while (!m_listener->is_running())
-        std::this_thread::yield();
 }
 
 HttpServer::~HttpServer()
 {
-    m_listener->stop();
-    m_thread.join();
+    // The answers being made still find the poller; those that it hands on now are never made.
+    m_workers->shutdown();
+    m_hashers->shutdown();
+    m_poller.reset();
+}
+
+void HttpServer::Dispatch(HeldRequest request, std::string_view target)
+{
+    httplib::ThreadPool& lane = IsLogin(target) ? *m_hashers : *m_workers;
+    lane.enqueue([this, held = std::move(request)] { m_listener->Serve(held, *m_poller); });
 }
 
 } // namespace fc

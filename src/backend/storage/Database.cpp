@@ -15,12 +15,14 @@ CREATE TABLE IF NOT EXISTS users (
     password_hash TEXT,
     outside_digest TEXT UNIQUE);
 
--- Login tokens and device passwords. A higher id has been used more recently.
+-- Login tokens and device passwords. A higher id has been used more recently. A token ends at `ends`, in
+-- seconds since 1970.
 CREATE TABLE IF NOT EXISTS secrets (
     id INTEGER PRIMARY KEY,
     digest TEXT NOT NULL UNIQUE,
     user_id INTEGER NOT NULL,
-    kind INTEGER NOT NULL);
+    kind INTEGER NOT NULL,
+    ends INTEGER);
 CREATE INDEX IF NOT EXISTS secrets_by_user ON secrets (user_id, kind);
 
 CREATE TABLE IF NOT EXISTS custom_data (user_id INTEGER PRIMARY KEY, json TEXT NOT NULL);
@@ -52,6 +54,13 @@ CREATE TABLE IF NOT EXISTS score_holders (
 COMMIT;
 )sql";
 
+/// A file from before tokens ended gets the column; its tokens then count as ended.
+void AddTokenEnds(Connection& connection)
+{
+    if (connection.Number("SELECT count(*) FROM pragma_table_info('secrets') WHERE name = 'ends'") == 0)
+        connection.RunScript("ALTER TABLE secrets ADD COLUMN ends INTEGER");
+}
+
 constexpr const char* kConnectionSettings = "PRAGMA synchronous = NORMAL; PRAGMA mmap_size = 1073741824;";
 
 } // namespace
@@ -78,8 +87,10 @@ std::unique_ptr<Connection> Database::Borrow()
 
     auto connection = std::make_unique<Connection>(m_file);
     connection->RunScript(kConnectionSettings);
-    if (!m_hasSchema)
+    if (!m_hasSchema) {
         connection->RunScript(kSchema);
+        AddTokenEnds(*connection);
+    }
     m_hasSchema = true;
     return connection;
 }

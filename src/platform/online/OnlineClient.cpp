@@ -175,12 +175,17 @@ void OnlineClient::Update(float /*deltaTime*/)
         const std::optional<HttpResponse> response = m_transport->Finish(patience);
         if (!response)
             return;
-        Conclude(*response);
+        if (m_refusal)
+            Renewed(*response);
+        else
+            Conclude(*response);
     }
 }
 
 void OnlineClient::Conclude(const HttpResponse& response)
 {
+    if (Renews(response))
+        return;
     // Those that queue behind a dead line fail with it, or each would wait for a time-out of its own.
     const auto end = IsUnreachable(response) ? m_exchanges.end() : m_exchanges.begin() + 1;
     const std::vector<Exchange> ended(m_exchanges.begin(), end);
@@ -199,6 +204,34 @@ void OnlineClient::Conclude(const HttpResponse& response)
         if (exchange.owner)
             Log::Guarded([&] { exchange.onReply(response); });
     }
+}
+
+bool OnlineClient::Renews(const HttpResponse& response)
+{
+    Exchange& refused = m_exchanges.front();
+    if (response.status != kStatusUnauthorized || refused.renewed || refused.request.token.empty() ||
+        !m_localUser || m_localUser->token != refused.request.token || m_localUser->password.empty())
+        return false;
+    refused.renewed = true;
+    m_refusal = response;
+    m_transport->Begin(OnlineWire::Login(m_localUser->userName, m_localUser->password));
+    return true;
+}
+
+void OnlineClient::Renewed(const HttpResponse& response)
+{
+    const HttpResponse refusal = *std::exchange(m_refusal, std::nullopt);
+    const std::optional<OnlineUser> user = OnlineWire::ReadLogin(response);
+    if (!user || !m_localUser)
+        return Conclude(IsUnreachable(response) ? response : refusal);
+
+    // What waits was asked for by the same user, and goes out with the new token.
+    const std::string ended = std::exchange(m_localUser->token, user->token);
+    for (Exchange& exchange : m_exchanges) {
+        if (exchange.request.token == ended)
+            exchange.request.token = m_localUser->token;
+    }
+    m_transport->Begin(m_exchanges.front().request);
 }
 
 } // namespace fc

@@ -9,7 +9,7 @@ namespace fc {
 
 /// The game's line to the online services. Requests go out one after the other, so a later upload never
 /// overtakes an earlier one. Answers come on a later frame, on the main thread, if their `owner` still
-/// exists.
+/// exists. A login that the back end has let end is renewed unseen, and the refused request sent again.
 class OnlineClient : public Component, public SceneSingleton<OnlineClient> {
 public:
     /// The error is empty after a success.
@@ -79,12 +79,15 @@ private:
         OnlineRequest request;
         Ref<Component> owner;
         OnReply onReply;
+        bool renewed = false;
     };
 
     void Update(float deltaTime) override;
     void Send(Component& owner, OnlineRequest request, OnReply onReply);
     void Enqueue(Exchange exchange);
     void Conclude(const HttpResponse& response);
+    bool Renews(const HttpResponse& response);
+    void Renewed(const HttpResponse& response);
     void Login(Component& owner, OnlineRequest request, const std::string& password, OnDone onDone);
     Routine TryToReconnect();
 
@@ -94,6 +97,8 @@ private:
     /// The first is under way.
     std::deque<Exchange> m_exchanges;
     std::optional<OnlineUser> m_localUser;
+    /// The refusal of the first exchange, while a login goes out in its place.
+    std::optional<HttpResponse> m_refusal;
     bool m_initialised = false;
     bool m_reconnecting = false;
 };

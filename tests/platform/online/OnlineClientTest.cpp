@@ -62,7 +62,32 @@ TEST_F(OnlineClientTest, RequestsTakeTurnsAndAnAnswerNeedsItsOwner)
     window.Destroy();
     Answer(200, "{}");
     Answer(401, R"({"error":"not logged in"})");
+    Answer(401, R"({"error":"wrong user name or password"})");
+    EXPECT_THAT(sent, ElementsAre("login", "updateUser:t", "ping:t", "login"));
     EXPECT_THAT(errors, ElementsAre("", "not logged in"));
+    EXPECT_FALSE(client.IsAuthenticated());
+}
+
+TEST_F(OnlineClientTest, AnEndedLoginIsRenewedOnceAndWhatWaitsGoesOutWithIt)
+{
+    const std::string renewal = R"({"id":1,"userName":"ann","token":":u","customData":{}})";
+    LogIn();
+    client.ReportScore(client, "1", 5, note);
+    client.Ping(client, true, note);
+    Answer(401, R"({"error":"not logged in"})");
+    Answer(200, renewal);
+    Answer(200, "{}");
+    Answer(200, "{}");
+    EXPECT_THAT(errors, ElementsAre("", "", ""));
+
+    // A renewed token that is refused as well fails the request, and is not renewed again.
+    client.ReportScore(client, "1", 6, note);
+    Answer(401, R"({"error":"not logged in"})");
+    Answer(200, renewal);
+    Answer(401, R"({"error":"not logged in"})");
+    EXPECT_THAT(sent, ElementsAre("login", "reportScore:t", "login", "reportScore:u", "ping:u",
+                                  "reportScore:u", "login", "reportScore:u"));
+    EXPECT_EQ(errors.back(), "not logged in");
     EXPECT_FALSE(client.IsAuthenticated());
 }
 
