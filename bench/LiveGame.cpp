@@ -1,5 +1,7 @@
 #include "LiveGame.h"
 
+#include <chrono>
+
 #include "core/services/ILevelService.h"
 #include "engine/render/gl/GlCommands.h"
 
@@ -35,6 +37,7 @@ std::vector<FrameTime> LiveGame::Play(std::string_view lines)
     m_player.afterFrame = [&] {
         Draw();
         frames.push_back(timer.Lap());
+        frames.back().waited = m_lastWaitMs;
     };
     RunLines(lines);
     m_player.afterFrame = nullptr;
@@ -71,7 +74,10 @@ void LiveGame::Draw()
 {
     GetRenderer().Render(m_target);
     gl::Finish();
+    const auto waitStart = std::chrono::steady_clock::now();
     m_player.GetEngine().BeforeShowing();
+    m_lastWaitMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
     m_preparer.Work();
 }
 

@@ -47,6 +47,7 @@ private:
     OffscreenWindow m_window{m_player.GetEngine()};
     Preparer m_preparer{m_player.GetEngine(), m_window.GetCanvasRenderer()};
     Framebuffer m_target{kScreenSize.x, kScreenSize.y};
+    double m_lastWaitMs = 0;
 };
 
 } // namespace fc

@@ -154,17 +154,21 @@ void MeasureFrames()
 /// The actions whose price and goods are written at once, one after another as fast as a player can tap.
 void MeasurePaying()
 {
+    constexpr std::string_view kRecruit = "tap buttonGold; wait 1; tap Hero; wait 0.2";
+    constexpr std::string_view kChest = "tap levelBoxGold; tap openCoin; wait 3";
     constexpr std::string_view kSession[]{
         "tap startBattle; until Battle; tap chouBing; until UI/BattleRecruit",
-        "tap buttonGold; wait 0.3; tap buttonGold; wait 0.3; tap buttonGold; wait 0.3; tap buttonGold; wait "
-        "0.3",
-        "tap Btn_Lucky; tap box0; wait 0.5; tap buyBox1; wait 0.5; tap buyBox2; wait 0.5",
+        kRecruit,
+        kRecruit,
+        kRecruit,
+        "tap Btn_Lucky; tap box0; wait 1; tap buyBox1; wait 1",
         "home; tap startBattle; until Battle; wait 1; tap startBattle; wait 1",
         "tap SpinButton; wait 0.3; tap SpinButton; wait 0.3; tap SpinButton; wait 0.3; tap SpinButton; wait "
         "4.5",
-        "home; tap levelBoxGold; tap openCoin; wait 0.5; tap OnClose; wait 0.5",
-        "tap levelBoxGold; tap openCoin; wait 0.5; tap OnClose; wait 0.5",
-        "tap levelBoxGold; tap openCoin; wait 0.5; tap OnClose; wait 0.5",
+        "home",
+        kChest,
+        kChest,
+        kChest,
     };
 
     LiveGame game;
@@ -174,9 +178,12 @@ void MeasurePaying()
     std::vector<FrameTime> frames;
     for (const std::string_view step : kSession)
         std::ranges::copy(game.Play(step), std::back_inserter(frames));
-    fmt::print("frames={} median_ms={:.1f} worst_ms={:.1f} worst_elapsed_ms={:.1f}\n", frames.size(),
-               Median(frames, &FrameTime::own), Worst(frames, &FrameTime::own),
-               Worst(frames, &FrameTime::elapsed));
+    const auto writing =
+        std::ranges::count_if(frames, [](const FrameTime& frame) { return frame.waited > 0.1; });
+    fmt::print("frames={} median_ms={:.1f} worst_ms={:.1f} worst_elapsed_ms={:.1f} frames_waiting={} "
+               "worst_wait_ms={:.1f}\n",
+               frames.size(), Median(frames, &FrameTime::own), Worst(frames, &FrameTime::own),
+               Worst(frames, &FrameTime::elapsed), writing, Worst(frames, &FrameTime::waited));
 }
 
 const Measurement kStart("start", "How long the start screen takes to appear, less the splashes' fixed waits",

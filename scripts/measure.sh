@@ -18,6 +18,7 @@ measurements=(
     "online" "online --abuse"
     "memory" "memory --language Chinese" "memory --language Chinese --smooth"
     "windows" "windows --language Chinese"
+    "paying"
 )
 
 echo "$(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
