@@ -26,10 +26,11 @@ constexpr int kCoinsPerMinute = 4;
 
 /// A Monday afternoon in Tokyo, half a minute into the minute.
 constexpr std::int64_t kTokyo = 1'741'579'230;
-/// 00:30:30 in Berlin, half an hour before the clocks go forward; and 01:30:30, half an hour before they go
-/// back.
+/// 00:30:30 in Berlin on the night when the clocks go forward at 02:00.
 constexpr std::int64_t kBerlinSpring = 1'743'291'030;
-constexpr std::int64_t kBerlinAutumn = 1'761'435'030;
+/// 23:45:30 in Berlin on the evening before the clocks go back at 03:00, so that a gold chest opened now is
+/// due in the hour that the wall clock shows twice.
+constexpr std::int64_t kBerlinAutumn = 1'761'428'730;
 constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 /// What the player finds when the device's clock has been moved to `at` seconds after the first start.
@@ -292,12 +293,14 @@ INSTANTIATE_TEST_SUITE_P(
                false, 21 * kHour + 59 * kMinute + 30},
               {2 * kHour, false, false, false, kGoldChestWait - 2 * kHour, true, true, 90 * kVipCoins, false,
                20 * kHour + 29 * kMinute + 30}}},
-        // Two hours later the wall clock reads only an hour later; the day has 25 hours.
+        // The new day has 25 hours; the chest is due the first time that the wall clock reaches 02:45.
         Move{"ThroughTheAutumnChangeOfDaylightSaving",
              kBerlin,
              kBerlinAutumn,
-             {{2 * kHour, false, false, false, kGoldChestWait - 2 * kHour, true, true, 120 * kVipCoins, false,
-               21 * kHour + 29 * kMinute + 30}}}),
+             {{2 * kHour, true, true, false, kGoldChestWait - 2 * kHour, true, true, 120 * kVipCoins, false,
+               23 * kHour + 14 * kMinute + 30},
+              {4 * kHour, false, false, false, kOver, true, true, 120 * kVipCoins, false,
+               21 * kHour + 14 * kMinute + 30}}}),
     testing::PrintToStringParamName());
 
 } // namespace

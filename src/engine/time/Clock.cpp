@@ -69,10 +69,16 @@ Ticks Clock::ToLocal(Ticks utc)
     return utc + local.tm_gmtoff * kTicksPerSecond;
 }
 
-Ticks Clock::ToUtc(Ticks local)
+Ticks Clock::ToUtc(Ticks local, Repeated repeated)
 {
-    const Ticks guess = local - (ToLocal(local) - local);
-    return local - (ToLocal(guess) - guess);
+    // The clocks change at most once within a day, so that the offsets a day either side are all there are.
+    const Ticks before = local - (ToLocal(local - kTicksPerDay) - (local - kTicksPerDay));
+    const Ticks after = local - (ToLocal(local + kTicksPerDay) - (local + kTicksPerDay));
+    const bool beforeShows = ToLocal(before) == local;
+    const bool afterShows = ToLocal(after) == local;
+    if (beforeShows && afterShows)
+        return repeated == Repeated::earlier ? std::min(before, after) : std::max(before, after);
+    return afterShows ? after : before;
 }
 
 Ticks Clock::RealTicks() const

@@ -51,7 +51,8 @@ double SecondsToMidnight(const Clock& clock)
 {
     const Ticks local = clock.LocalTicks();
     const Ticks midnight = local - local % kTicksPerDay + kTicksPerDay;
-    return static_cast<double>(Clock::ToUtc(midnight) - clock.UtcTicks()) / kTicksPerSecond;
+    return static_cast<double>(Clock::ToUtc(midnight, Clock::Repeated::earlier) - clock.UtcTicks()) /
+           kTicksPerSecond;
 }
 
 } // namespace
