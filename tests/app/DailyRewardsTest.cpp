@@ -20,8 +20,9 @@ constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 60 * kMinute;
 constexpr std::int64_t kDay = 24 * kHour;
 
-/// 2025-02-26, 20:00 in UTC+8: a sign-in day's last second. The month ends within the week after it.
-constexpr std::int64_t kDayEnd = 1'740'571'200;
+/// 2025-03-26, 20:00 in UTC+8: a sign-in day's last second, after the start. The month ends within the week
+/// after it.
+constexpr std::int64_t kDayEnd = 1'742'990'400;
 
 class DailyRewardsTest : public GameTest {
 protected:
@@ -221,8 +222,9 @@ TEST_F(DailyRewardsTest, AClockSetADayAheadOfTheWebClockIsRefused)
     EXPECT_TRUE(ShowsTip("SignIn.TimingError"));
     EXPECT_FALSE(player->IsVisible("itemBox"));
 
+    // The next day's reset asks the web clock again.
     date = "no idea";
-    DeviceClock().SetCalendar(kStartTime);
+    DeviceClock().SetCalendar(kStartTime + 2 * kDay);
     player->Wait(3);
     player->Tap("signIn");
     EXPECT_TRUE(ShowsTip("SignIn.GettingTimeInformation"));

@@ -76,7 +76,7 @@ TEST_F(PurchaseTest, EveryProductIsInTheNextWriteAndCancellingChangesNothing)
         EXPECT_EQ(save->GetGhostHelp(), type == Type::ghostHelp || type == Type::ghostHelpMonth);
         EXPECT_EQ(Record().ghostHelpExpireTime > inTwoMonths, type == Type::ghostHelp);
         EXPECT_EQ(save->GetPassCheckVIP(), type == Type::passCheck);
-        EXPECT_EQ(save->GetBuyXianGouDay() == engine->clock.LocalDayOfMonth(), type == Type::xianGou);
+        EXPECT_EQ(save->GetBuyXianGouDay() == engine->clock.LocalDate(), type == Type::xianGou);
     }
 }
 

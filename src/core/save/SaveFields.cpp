@@ -30,6 +30,8 @@ constexpr Range kAnyAmount{0, std::numeric_limits<int>::max()};
 
 /// Up to the end of the year 9999 in ticks, which holds every time in Unix seconds too.
 constexpr Range kTime{0, 3'652'059 * kTicksPerDay - 1};
+/// Up to the last day of that year as `DateNumber`.
+constexpr Range kDate{0, 99'991'231};
 
 /// The value of a member, whether it is observable or plain.
 template <class Member>
@@ -151,7 +153,7 @@ constexpr std::array kSaveFields{
     Field<&UserData::boss2Tips>("boss2Tips"),
     Field<&UserData::boss3Tips>("boss3Tips"),
     Field<&UserData::xianGouStartDay, kTime>("xianGouStartDay"),
-    Field<&UserData::buyXianGouDay>("buyXianGouDay"),
+    Field<&UserData::buyXianGouDay, kDate>("buyXianGouDay"),
     Field<&UserData::vipExpireTime, kTime>("vipExpireTime"),
     Field<&UserData::ghostHelpExpireTime, kTime>("ghostHelpExpireTime"),
     Field<&UserData::cnLoginID>("cnLoginID"),
@@ -178,6 +180,8 @@ constexpr std::array kSaveFields{
     Field<&UserData::campaignWheel>("campaignWheel"),
     Field<&UserData::trialWheel>("trialWheel"),
     Field<&UserData::fightGhost>("fightGhost"),
+    Field<&UserData::resetDate, kDate>("resetDate"),
+    Field<&UserData::latestTime, kTime>("latestTime"),
 };
 
 } // namespace

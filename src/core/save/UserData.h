@@ -55,7 +55,7 @@ struct UserData {
     Property<int> doubleCoinRemain;      ///< battles left on the active card
     Property<std::int64_t> lastPlayTime; ///< ticks
     Property<int> topPVPRankLevel;
-    Property<int> day; ///< day of the month of the last daily reset
+    Property<int> day; ///< day of the month of the last daily reset, kept for older versions of the game
     Property<int> adCoinCount;
     Property<float> dollar; ///< spent in the store so far
     Property<bool> shouChong;
@@ -76,7 +76,7 @@ struct UserData {
     SoldierDataList soldiers;         ///< the groups on the board
     SoldierDataList soldiersCard;     ///< the barracks
     std::int64_t xianGouStartDay = 0; ///< ticks of the first start
-    int buyXianGouDay = 0;
+    int buyXianGouDay = 0; ///< the local date, as `DateNumber`, on which the limited offer was bought
     std::int64_t vipExpireTime = 0;       ///< ticks; means nothing without `vip`
     std::int64_t ghostHelpExpireTime = 0; ///< ticks
     std::string cnLoginID;
@@ -111,6 +111,8 @@ struct UserData {
     std::string campaignWheel;        ///< the wheel of the coming campaign or arena fight, in its own form
     std::string trialWheel;           ///< the wheel of the coming trial stage
     int fightGhost = 0;               ///< the ghost hero's type in the fight under way, 0 when none is drawn
+    int resetDate = 0;                ///< the local date, as `DateNumber`, of the last daily reset
+    std::int64_t latestTime = 0;      ///< ticks in UTC: the latest time that the calendar showed at a write
 };
 
 } // namespace fc

@@ -22,6 +22,7 @@ void UserDataService::Init(DataVersionType type)
     m_userData.Init(type, m_engine.clock);
     m_store.emplace(m_engine.dataDir, m_engine.settings, ports.keyring);
     Load();
+    HoldCalendar();
     m_modifierUserResMSG = MessageHub::Subscribe<ModifierUserResMSG>(
         [this](const ModifierUserResMSG& message) { OnModifierUserResMSG(message); });
     m_suspending = m_engine.suspending.Connect([this] { Flush(); });
@@ -36,6 +37,23 @@ void UserDataService::Load()
         Save(false);
     AdoptLoadedValues();
     m_userData.country = ToCountryNameCode();
+}
+
+void UserDataService::HoldCalendar()
+{
+    Clock& clock = m_engine.clock;
+    if (m_userData.latestTime > clock.UtcTicks()) {
+        // The device's clock has been set back since the last write. Nothing that has run out comes back: the
+        // calendar goes on from where it was, and so does the web clock that stands in for an outside one.
+        clock.HoldTo(m_userData.latestTime);
+        UpdateCurrSigninSaveTime();
+    }
+
+    // A save from before whole dates knows only the day of the month of its last reset: that was today when
+    // the days agree.
+    const int today = clock.LocalDate();
+    if (m_userData.resetDate == 0 && m_userData.day == today % 100)
+        m_userData.resetDate = today;
 }
 
 void UserDataService::AdoptLoadedValues()
@@ -146,6 +164,7 @@ void UserDataService::DoSave(bool promised)
 {
     if (m_userData.version < std::numeric_limits<int>::max())
         m_userData.version = m_userData.version + 1;
+    m_userData.latestTime = std::max(m_userData.latestTime, m_engine.clock.UtcTicks());
     m_store->Write(m_owed.AsPaid(m_userData), m_engine.files, promised,
                    [this, waiting = std::exchange(m_waitingForWrite, {})](bool written) mutable {
                        if (!written) {
@@ -168,10 +187,13 @@ void UserDataService::PushCloudCopy()
 
 void UserDataService::ResetIfNewDay()
 {
-    const int today = m_engine.clock.LocalDayOfMonth();
-    if (today == m_userData.day)
+    // Only a later date resets, so that a clock set back, or brought forward again to a day already reset,
+    // refills nothing.
+    const int today = m_engine.clock.LocalDate();
+    if (today <= m_userData.resetDate)
         return;
-    m_userData.day = today;
+    m_userData.resetDate = today;
+    m_userData.day = today % 100;
     m_userData.RefillDailyCounters();
     UpdateCurrSigninSaveTime();
 }

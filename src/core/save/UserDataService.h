@@ -155,7 +155,7 @@ public:
     int GetLuckyCount() const override { return m_userData.LuckyCount; }
     void SetisVoluntarily(bool automatic) override { Change(m_userData.isVoluntarily, automatic); }
     bool GetisVoluntarily() const override { return m_userData.isVoluntarily; }
-    void SetBuyXianGouDay(int day) override { Change(m_userData.buyXianGouDay, day); }
+    void SetBuyXianGouDay(int date) override { Change(m_userData.buyXianGouDay, date); }
     int GetBuyXianGouDay() const override { return m_userData.buyXianGouDay; }
     void SetPassCheckLevel(int level) override { Change(m_userData.passCheckLevel, level); }
     int GetPassCheckLevel() const override { return m_userData.passCheckLevel; }
@@ -200,6 +200,7 @@ private:
     }
 
     void Load();
+    void HoldCalendar();
     void Serve(float deltaTime);
     /// Writes the record; a promised write lands before the frame is shown.
     void DoSave(bool promised);

@@ -86,7 +86,7 @@ void UserDataService::SetVIP(bool month)
 
 bool UserDataService::GetVIP() const
 {
-    return m_userData.vip && m_userData.vipExpireTime >= m_engine.clock.LocalTicks();
+    return m_userData.vip && m_engine.clock.Until(m_userData.vipExpireTime) >= 0;
 }
 
 void UserDataService::SetGhostHelp(bool month)
@@ -96,7 +96,7 @@ void UserDataService::SetGhostHelp(bool month)
 
 bool UserDataService::GetGhostHelp() const
 {
-    return m_userData.ghostHelpExpireTime >= m_engine.clock.LocalTicks();
+    return m_engine.clock.Until(m_userData.ghostHelpExpireTime) >= 0;
 }
 
 bool UserDataService::IsForeverGhostHelp() const
@@ -111,7 +111,7 @@ void UserDataService::SetPassCheckVIP(bool month)
 
 bool UserDataService::GetPassCheckVIP() const
 {
-    return m_userData.passCheckVIPExpireTime >= m_engine.clock.LocalTicks();
+    return m_engine.clock.Until(m_userData.passCheckVIPExpireTime) >= 0;
 }
 
 } // namespace fc

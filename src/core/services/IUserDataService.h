@@ -184,7 +184,8 @@ public:
     virtual int GetLuckyCount() const = 0;
     virtual void SetisVoluntarily(bool automatic) = 0;
     virtual bool GetisVoluntarily() const = 0;
-    virtual void SetBuyXianGouDay(int day) = 0;
+    /// The local date, as `DateNumber`, on which the limited offer was last bought.
+    virtual void SetBuyXianGouDay(int date) = 0;
     virtual int GetBuyXianGouDay() const = 0;
     virtual void SetPassCheckLevel(int level) = 0;
     virtual int GetPassCheckLevel() const = 0;

@@ -27,6 +27,14 @@ Ticks AddMonths(Ticks time, int months)
     return time + (chrono::sys_days(to) - chrono::sys_days(from)).count() * kTicksPerDay;
 }
 
+int DateNumber(Ticks time)
+{
+    const chrono::year_month_day date = DateOf(time);
+    return static_cast<int>(date.year()) * 10'000 +
+           static_cast<int>(static_cast<unsigned>(date.month())) * 100 +
+           static_cast<int>(static_cast<unsigned>(date.day()));
+}
+
 void Clock::Advance(double realSeconds)
 {
     ++m_frame;
@@ -34,6 +42,7 @@ void Clock::Advance(double realSeconds)
     m_deltaTime = std::min(m_realDeltaTime, kLongestFrame) * timeScale;
     m_realTime += realSeconds;
     m_time += m_deltaTime;
+    HoldTo(UtcTicks());
 }
 
 void Clock::SetCalendar(std::int64_t unixSeconds)
@@ -41,18 +50,15 @@ void Clock::SetCalendar(std::int64_t unixSeconds)
     m_calendarAtStart = kUnixEpochTicks + unixSeconds * kTicksPerSecond - RealTicks();
 }
 
-Ticks Clock::UtcTicks() const
+void Clock::HoldTo(Ticks utc)
 {
-    if (m_calendarAtStart)
-        return *m_calendarAtStart + RealTicks();
-
-    const auto sinceEpoch = chrono::system_clock::now().time_since_epoch();
-    return kUnixEpochTicks + chrono::duration_cast<TickSpan>(sinceEpoch).count();
+    m_heldAtStart = std::max(m_heldAtStart.value_or(utc - RealTicks()), utc - RealTicks());
 }
 
-int Clock::LocalDayOfMonth() const
+Ticks Clock::UtcTicks() const
 {
-    return static_cast<int>(static_cast<unsigned>(DateOf(LocalTicks()).day()));
+    const Ticks device = DeviceTicks();
+    return m_heldAtStart ? std::max(device, *m_heldAtStart + RealTicks()) : device;
 }
 
 Ticks Clock::ToLocal(Ticks utc)
@@ -63,9 +69,30 @@ Ticks Clock::ToLocal(Ticks utc)
     return utc + local.tm_gmtoff * kTicksPerSecond;
 }
 
+Ticks Clock::ToUtc(Ticks local, Repeated repeated)
+{
+    // The clocks change at most once within a day, so that the offsets a day either side are all there are.
+    const Ticks before = local - (ToLocal(local - kTicksPerDay) - (local - kTicksPerDay));
+    const Ticks after = local - (ToLocal(local + kTicksPerDay) - (local + kTicksPerDay));
+    const bool beforeShows = ToLocal(before) == local;
+    const bool afterShows = ToLocal(after) == local;
+    if (beforeShows && afterShows)
+        return repeated == Repeated::earlier ? std::min(before, after) : std::max(before, after);
+    return afterShows ? after : before;
+}
+
 Ticks Clock::RealTicks() const
 {
     return std::llround(m_realTime * kTicksPerSecond);
+}
+
+Ticks Clock::DeviceTicks() const
+{
+    if (m_calendarAtStart)
+        return *m_calendarAtStart + RealTicks();
+
+    const auto sinceEpoch = chrono::system_clock::now().time_since_epoch();
+    return kUnixEpochTicks + chrono::duration_cast<TickSpan>(sinceEpoch).count();
 }
 
 } // namespace fc

@@ -19,6 +19,9 @@ std::chrono::year_month_day DateOf(Ticks time);
 /// The same time of day some calendar months later; a day that the month lacks becomes its last.
 Ticks AddMonths(Ticks time, int months);
 
+/// The date on which a time falls as the number yyyymmdd, so that a later date is a larger number.
+int DateNumber(Ticks time);
+
 /// Game time (scaled, standing still on pause), real time and the calendar.
 class Clock {
 public:
@@ -34,21 +37,40 @@ public:
     double Time() const { return m_time; }
     double RealTime() const { return m_realTime; }
 
-    /// Detaches the calendar from the device: it reads `unixSeconds` now, and moves with the frames.
+    /// Detaches the calendar from the device: it reads `unixSeconds` now, and moves with the frames. This is
+    /// the device's clock, so a time earlier than one already read is held as `HoldTo` says.
     void SetCalendar(std::int64_t unixSeconds);
+
+    /// The calendar never reads earlier than a UTC time it has once read. A device clock that is set back
+    /// holds it there, running on with real time, until the device's clock has caught up. Each frame holds to
+    /// its own start; this holds to a time read in an earlier run.
+    void HoldTo(Ticks utc);
 
     Ticks UtcTicks() const;
     Ticks LocalTicks() const { return ToLocal(UtcTicks()); }
     std::int64_t UnixSeconds() const { return (UtcTicks() - kUnixEpochTicks) / kTicksPerSecond; }
-    int LocalDayOfMonth() const;
+    /// The real time since a time on the local clock, so that a change of daylight saving in between neither
+    /// adds an hour nor takes one away. Of an hour that the clock shows twice, the later is meant.
+    Ticks Since(Ticks local) const { return UtcTicks() - ToUtc(local, Repeated::later); }
+    /// The real time until a time on the local clock, as `Since`. Of an hour that the clock shows twice, the
+    /// earlier is meant, the first time that the wall clock reaches it: a wait is never longer than it was.
+    Ticks Until(Ticks local) const { return ToUtc(local, Repeated::earlier) - UtcTicks(); }
+    /// Today's date on the device's clock, as `DateNumber`.
+    int LocalDate() const { return DateNumber(LocalTicks()); }
 
     /// What the device's time zone shows at a UTC time.
     static Ticks ToLocal(Ticks utc);
+    /// Which of the two times is meant by a local time in the hour that the clock shows twice.
+    enum class Repeated { earlier, later };
+    /// The UTC time at which the device's zone shows a local time. A time in the hour that the clock skips
+    /// is read with the offset from before the change.
+    static Ticks ToUtc(Ticks local, Repeated repeated);
 
     float timeScale = 1;
 
 private:
     Ticks RealTicks() const;
+    Ticks DeviceTicks() const;
 
     std::int64_t m_frame = 0;
     float m_deltaTime = 0;
@@ -56,6 +78,8 @@ private:
     double m_time = 0;
     double m_realTime = 0;
     std::optional<Ticks> m_calendarAtStart;
+    /// Like `m_calendarAtStart`: the held time less the real time at which it was held.
+    std::optional<Ticks> m_heldAtStart;
 };
 
 } // namespace fc

@@ -10,7 +10,7 @@ namespace fc {
 class GoldChestWait {
 public:
     GoldChestWait(const IUserDataService& save, const Clock& clock)
-        : m_left(save.GetVIP() ? 0 : save.GetLevelBoxGoldOpenTime() - clock.LocalTicks())
+        : m_left(save.GetVIP() ? 0 : clock.Until(save.GetLevelBoxGoldOpenTime()))
     {
     }
 

@@ -166,8 +166,10 @@ void LevelBoxOpenView::OnOpen()
 void LevelBoxOpenView::SpendGoldChest()
 {
     m_userDataService.SetLevelBoxGoldCount(m_userDataService.GetLevelBoxGoldCount() - 1);
-    m_userDataService.SetLevelBoxGoldOpenTime(GetClock().LocalTicks() +
-                                              m_rewards.boxOpenTime * kTicksPerSecond);
+    // The whole wait in real time, even when the clocks change before it ends.
+    const Clock& clock = GetClock();
+    m_userDataService.SetLevelBoxGoldOpenTime(
+        Clock::ToLocal(clock.UtcTicks() + m_rewards.boxOpenTime * kTicksPerSecond));
     m_contents = m_userDataService.Owe(RollContents());
 }
 

@@ -46,7 +46,7 @@ void OfflineRewardWindow::OnReward()
 Ticks OfflineRewardWindow::Elapsed() const
 {
     const Ticks since = m_userDataService.GetLastPlayTime();
-    return since > 0 ? std::max<Ticks>(GetClock().LocalTicks() - since, 0) : 0;
+    return since > 0 ? std::max<Ticks>(GetClock().Since(since), 0) : 0;
 }
 
 Goods OfflineRewardWindow::GetRewardCoin() const

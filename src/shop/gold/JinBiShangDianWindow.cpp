@@ -127,7 +127,7 @@ void JinBiShangDianWindow::CheckState()
     if (!m_thirdPartSDKService.HaveInternalPay())
         return;
 
-    m_xianGouButton.SetEnabled(m_userDataService.GetBuyXianGouDay() != GetClock().LocalDayOfMonth());
+    m_xianGouButton.SetEnabled(m_userDataService.GetBuyXianGouDay() < GetClock().LocalDate());
     m_shouChongRoot.SetActive(!m_userDataService.GetShouChong());
 }
 

@@ -45,9 +45,14 @@ void Pay(DailyShopType type, Sender sender)
     }
 }
 
+/// In real time: on a day when the clocks change, midnight is an hour nearer or further than the wall clock
+/// says.
 double SecondsToMidnight(const Clock& clock)
 {
-    return static_cast<double>(kTicksPerDay - clock.LocalTicks() % kTicksPerDay) / kTicksPerSecond;
+    const Ticks local = clock.LocalTicks();
+    const Ticks midnight = local - local % kTicksPerDay + kTicksPerDay;
+    return static_cast<double>(Clock::ToUtc(midnight, Clock::Repeated::earlier) - clock.UtcTicks()) /
+           kTicksPerSecond;
 }
 
 } // namespace

@@ -127,7 +127,7 @@ void PurchaseFlow::GrantEntitlement(InternalPayType type)
         m_userDataService.SetGhostHelp(month);
         return MessageHub::Publish(AddGhostBoxMessage{{this}, month});
     case Type::shouChong: return m_userDataService.SetShouChong();
-    case Type::xianGou: return m_userDataService.SetBuyXianGouDay(GetClock().LocalDayOfMonth());
+    case Type::xianGou: return m_userDataService.SetBuyXianGouDay(GetClock().LocalDate());
     case Type::passCheck: return m_userDataService.SetPassCheckVIP(false);
     default: return;
     }

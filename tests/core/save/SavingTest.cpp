@@ -4,6 +4,7 @@
 #include "engine/base/File.h"
 #include "support/LogCapture.h"
 #include "support/SaveTest.h"
+#include "support/TimeZone.h"
 
 #include <climits>
 
@@ -74,9 +75,10 @@ TEST_F(SavingTest, EveryKeyHasAMemberOfItsOwnAndSurvivesARestart)
         SetSaveValue(*save, field.key, text);
         expected[field.key] = text;
     }
-    ASSERT_EQ(expected.size(), 69u);
+    ASSERT_EQ(expected.size(), 71u);
     save->Flush();
     expected["version"] = "102";
+    expected["latestTime"] = std::to_string(engine.clock.UtcTicks());
 
     Restart();
     for (const auto& [key, text] : expected)
@@ -221,6 +223,18 @@ TEST_F(SavingTest, ANewDayRefillsTheCountersAndRestartsTheWebClock)
     save->Update(1);
     EXPECT_EQ(save->GetBoss2Count(), 3);
     EXPECT_THAT(log.text, HasSubstr("no network"));
+}
+
+TEST_F(SavingTest, ASaveThatKnowsOnlyTheDayOfTheMonthRefillsOnAnyOtherDay)
+{
+    // 13:00 on the 10th in Tokyo.
+    const TimeZone tokyo("JST-9");
+    for (const auto& [dayOfMonth, refilled] : {std::pair{10, false}, {9, true}, {11, true}}) {
+        SCOPED_TRACE(dayOfMonth);
+        RestartWith({{"day", std::to_string(dayOfMonth)}, {"resetDate", "0"}, {"boss2Count", "0"}});
+        save->Update(1);
+        EXPECT_EQ(save->GetBoss2Count(), refilled ? 3 : 0);
+    }
 }
 
 TEST_F(SavingTest, CoinsAndGemsStopAtBothEndsOfTheirRange)
