@@ -155,6 +155,7 @@ void MeasureFrames()
 void MeasurePaying()
 {
     constexpr std::string_view kRecruit = "tap buttonGold; wait 1; tap Hero; wait 0.2";
+    constexpr std::string_view kSpin = "tap SpinButton; wait 0.3";
     constexpr std::string_view kChest = "tap levelBoxGold; tap openCoin; wait 3";
     constexpr std::string_view kSession[]{
         "tap startBattle; until Battle; tap chouBing; until UI/BattleRecruit",
@@ -163,8 +164,10 @@ void MeasurePaying()
         kRecruit,
         "tap Btn_Lucky; tap box0; wait 1; tap buyBox1; wait 1",
         "home; tap startBattle; until Battle; wait 1; tap startBattle; wait 1",
-        "tap SpinButton; wait 0.3; tap SpinButton; wait 0.3; tap SpinButton; wait 0.3; tap SpinButton; wait "
-        "4.5",
+        kSpin,
+        kSpin,
+        kSpin,
+        "tap SpinButton; wait 4.5",
         "home",
         kChest,
         kChest,

@@ -228,7 +228,8 @@ TEST_P(ClockMovesTest, NothingPaysTwiceAndNothingOwedIsLost)
                   std::max(device, (written - kUnixEpochTicks) / kTicksPerSecond) + kSlack);
 
         const int income = CollectIncome();
-        EXPECT_NEAR(income, expected.incomeCoins, kSlack / kMinute * kCoinsPerMinute * 2);
+        EXPECT_NEAR(income, expected.incomeCoins,
+                    static_cast<double>(kSlack) / kMinute * kCoinsPerMinute * 2);
         EXPECT_EQ(UseUpTheDay(), expected.refilled);
         EXPECT_EQ(Save().GetVIP(), expected.vip);
         EXPECT_EQ(Save().GetGhostHelp(), expected.ghostHelp);

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
+namespace httplib { // NOLINT(readability-identifier-naming): the library's own name
 class ThreadPool;
 }
 

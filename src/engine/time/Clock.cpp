@@ -77,7 +77,7 @@ Ticks Clock::ToUtc(Ticks local, Repeated repeated)
     const bool beforeShows = ToLocal(before) == local;
     const bool afterShows = ToLocal(after) == local;
     if (beforeShows && afterShows)
-        return repeated == Repeated::earlier ? std::min(before, after) : std::max(before, after);
+        return repeated == Repeated::Earlier ? std::min(before, after) : std::max(before, after);
     return afterShows ? after : before;
 }
 

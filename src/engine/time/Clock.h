@@ -51,17 +51,17 @@ public:
     std::int64_t UnixSeconds() const { return (UtcTicks() - kUnixEpochTicks) / kTicksPerSecond; }
     /// The real time since a time on the local clock, so that a change of daylight saving in between neither
     /// adds an hour nor takes one away. Of an hour that the clock shows twice, the later is meant.
-    Ticks Since(Ticks local) const { return UtcTicks() - ToUtc(local, Repeated::later); }
+    Ticks Since(Ticks local) const { return UtcTicks() - ToUtc(local, Repeated::Later); }
     /// The real time until a time on the local clock, as `Since`. Of an hour that the clock shows twice, the
     /// earlier is meant, the first time that the wall clock reaches it: a wait is never longer than it was.
-    Ticks Until(Ticks local) const { return ToUtc(local, Repeated::earlier) - UtcTicks(); }
+    Ticks Until(Ticks local) const { return ToUtc(local, Repeated::Earlier) - UtcTicks(); }
     /// Today's date on the device's clock, as `DateNumber`.
     int LocalDate() const { return DateNumber(LocalTicks()); }
 
     /// What the device's time zone shows at a UTC time.
     static Ticks ToLocal(Ticks utc);
     /// Which of the two times is meant by a local time in the hour that the clock shows twice.
-    enum class Repeated { earlier, later };
+    enum class Repeated { Earlier, Later };
     /// The UTC time at which the device's zone shows a local time. A time in the hour that the clock skips
     /// is read with the offset from before the change.
     static Ticks ToUtc(Ticks local, Repeated repeated);

@@ -51,7 +51,7 @@ double SecondsToMidnight(const Clock& clock)
 {
     const Ticks local = clock.LocalTicks();
     const Ticks midnight = local - local % kTicksPerDay + kTicksPerDay;
-    return static_cast<double>(Clock::ToUtc(midnight, Clock::Repeated::earlier) - clock.UtcTicks()) /
+    return static_cast<double>(Clock::ToUtc(midnight, Clock::Repeated::Earlier) - clock.UtcTicks()) /
            kTicksPerSecond;
 }
 

@@ -23,11 +23,11 @@ ProductLabel::ProductLabel(Node& node, const Element& element)
     if (fact == Fact::Level && InternalPayData::GetSoldierBatches(m_product.type).empty())
         element.Fail("has no soldiers in its", "product");
     // A bonus is a ratio of what a dollar buys, which a pack for nothing, or of nothing, does not have.
-    if (fact == Fact::Bonus && !(m_product.money > 0))
+    if (fact == Fact::Bonus && m_product.money <= 0)
         element.Fail("shows a bonus for a product that costs nothing:",
                      NameOf(element.Get<InternalPayType>("product")));
     if (const InternalPayValue plainPack = m_thirdPartSDKService.GetInternalPayValue(m_over);
-        fact == Fact::Bonus && !(plainPack.money > 0 && plainPack.gold + plainPack.gem > 0))
+        fact == Fact::Bonus && (plainPack.money <= 0 || plainPack.gold + plainPack.gem <= 0))
         element.Fail("shows a bonus over a product that costs or holds nothing:", NameOf(m_over));
     BindLanguage([this, fact] { dynamic_cast<Text&>(Root()).SetText(Describe(fact)); });
 }

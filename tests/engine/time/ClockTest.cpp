@@ -48,13 +48,13 @@ TEST(ClockTest, ALocalTimeAroundAChangeOfDaylightSavingNamesTheRightMoment)
         Clock::Repeated repeated;
         Ticks utc;
     } readings[] = {
-        {local, Clock::Repeated::earlier, firstPass},
-        {local, Clock::Repeated::later, firstPass + kHour},
+        {local, Clock::Repeated::Earlier, firstPass},
+        {local, Clock::Repeated::Later, firstPass + kHour},
         // Noon before and after the change: one moment each.
-        {local + 9 * kHour + kHalfAnHour, Clock::Repeated::earlier, firstPass + 10 * kHour + kHalfAnHour},
-        {local - 14 * kHour - kHalfAnHour, Clock::Repeated::later, firstPass - 14 * kHour - kHalfAnHour},
+        {local + 9 * kHour + kHalfAnHour, Clock::Repeated::Earlier, firstPass + 10 * kHour + kHalfAnHour},
+        {local - 14 * kHour - kHalfAnHour, Clock::Repeated::Later, firstPass - 14 * kHour - kHalfAnHour},
         // 2025-03-30 02:30, which the wall clock skips at 01:00 UTC, is read as 03:30 CEST.
-        {Clock::ToLocal(springChange) - kHalfAnHour, Clock::Repeated::earlier, springChange + kHalfAnHour},
+        {Clock::ToLocal(springChange) - kHalfAnHour, Clock::Repeated::Earlier, springChange + kHalfAnHour},
     };
     for (const auto& reading : readings) {
         SCOPED_TRACE(reading.utc);
