@@ -18,6 +18,9 @@
 namespace fc {
 namespace {
 
+/// The splashes take 6 s; past this, a player offline plays by the device's clock.
+constexpr double kOutsideClockPatienceSeconds = 20;
+
 template <class T>
 Scene::Builder SplashScene(const std::string& path)
 {
@@ -41,6 +44,9 @@ Game::Game(GameOptions options) : m_options(std::move(options)), m_engine(m_opti
     CheckSettings(m_engine.settings);
     if (m_options.now)
         m_engine.clock.SetCalendar(*m_options.now);
+    // With an outside clock to ask, a device clock set forward spends nothing before it has answered.
+    if (!m_engine.settings.GetString("webClockUrl").empty())
+        m_engine.clock.AwaitOutside(kOutsideClockPatienceSeconds);
     m_engine.localization.AddTable("WarLocalization");
     RegisterSharedWidgets(m_engine.views);
     m_engine.views.RegisterBehaviour<ProductLabel>("ProductLabel");

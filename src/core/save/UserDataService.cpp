@@ -42,10 +42,13 @@ void UserDataService::Load()
 void UserDataService::HoldCalendar()
 {
     Clock& clock = m_engine.clock;
-    if (m_userData.latestTime > clock.UtcTicks()) {
+    const bool setBack = m_userData.latestTime > clock.UtcTicks();
+    // Also when the device is ahead: while an outside clock is awaited, the calendar runs on from here.
+    if (m_userData.latestTime > 0)
+        clock.HoldTo(m_userData.latestTime);
+    if (setBack) {
         // The device's clock has been set back since the last write. Nothing that has run out comes back: the
         // calendar goes on from where it was, and so does the web clock that stands in for an outside one.
-        clock.HoldTo(m_userData.latestTime);
         UpdateCurrSigninSaveTime();
     }
 

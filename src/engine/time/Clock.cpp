@@ -42,7 +42,9 @@ void Clock::Advance(double realSeconds)
     m_deltaTime = std::min(m_realDeltaTime, kLongestFrame) * timeScale;
     m_realTime += realSeconds;
     m_time += m_deltaTime;
-    HoldTo(UtcTicks());
+    // A reading that only the device vouches for is not held while the outside clock is awaited.
+    if (!AwaitsOutside())
+        HoldTo(UtcTicks());
 }
 
 void Clock::SetCalendar(std::int64_t unixSeconds)
@@ -55,8 +57,22 @@ void Clock::HoldTo(Ticks utc)
     m_heldAtStart = std::max(m_heldAtStart.value_or(utc - RealTicks()), utc - RealTicks());
 }
 
+void Clock::AwaitOutside(double patienceSeconds)
+{
+    if (!m_outsideAtStart)
+        m_outsideDue = m_realTime + patienceSeconds;
+}
+
+void Clock::FollowOutside(Ticks utc)
+{
+    m_outsideAtStart = utc - RealTicks();
+    m_outsideDue.reset();
+}
+
 Ticks Clock::UtcTicks() const
 {
+    if (AwaitsOutside() && m_heldAtStart)
+        return *m_heldAtStart + RealTicks();
     const Ticks device = DeviceTicks();
     return m_heldAtStart ? std::max(device, *m_heldAtStart + RealTicks()) : device;
 }
@@ -88,6 +104,8 @@ Ticks Clock::RealTicks() const
 
 Ticks Clock::DeviceTicks() const
 {
+    if (m_outsideAtStart)
+        return *m_outsideAtStart + RealTicks();
     if (m_calendarAtStart)
         return *m_calendarAtStart + RealTicks();
 

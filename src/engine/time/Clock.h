@@ -46,6 +46,14 @@ public:
     /// its own start; this holds to a time read in an earlier run.
     void HoldTo(Ticks utc);
 
+    /// An outside clock has been asked. Until it answers, or for `patienceSeconds` of real time, the calendar
+    /// does not take the device's word: it runs on from the time it holds, so that a device clock set forward
+    /// spends nothing. Without an answer it goes back to the device.
+    void AwaitOutside(double patienceSeconds);
+    /// The outside clock read `utc` now. The calendar follows it from here on in place of the device's, and
+    /// still never reads earlier than a time it has read.
+    void FollowOutside(Ticks utc);
+
     Ticks UtcTicks() const;
     Ticks LocalTicks() const { return ToLocal(UtcTicks()); }
     std::int64_t UnixSeconds() const { return (UtcTicks() - kUnixEpochTicks) / kTicksPerSecond; }
@@ -71,6 +79,7 @@ public:
 private:
     Ticks RealTicks() const;
     Ticks DeviceTicks() const;
+    bool AwaitsOutside() const { return m_outsideDue && m_realTime < *m_outsideDue; }
 
     std::int64_t m_frame = 0;
     float m_deltaTime = 0;
@@ -80,6 +89,10 @@ private:
     std::optional<Ticks> m_calendarAtStart;
     /// Like `m_calendarAtStart`: the held time less the real time at which it was held.
     std::optional<Ticks> m_heldAtStart;
+    /// Like `m_calendarAtStart`, for the outside clock once it has answered.
+    std::optional<Ticks> m_outsideAtStart;
+    /// The real time at which waiting for the outside clock ends.
+    std::optional<double> m_outsideDue;
 };
 
 } // namespace fc

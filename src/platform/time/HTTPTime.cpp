@@ -61,7 +61,7 @@ void HTTPTime::Init_HttpTime(Scope& host)
 {
     const std::string& url = Device::Current().engine.settings.GetString("webClockUrl");
     if (url.empty() && !askBackEnd)
-        return Adopt(DeviceClock().UtcTicks());
+        return Adopt(DeviceClock().UtcTicks(), false);
     host.Run(IEGetHTTP_Time(url));
 }
 
@@ -86,7 +86,7 @@ Routine HTTPTime::IEGetHTTP_Time(std::string url)
         co_await RealSeconds(kRetrySeconds);
         co_await Fetch(url, &response);
     }
-    Adopt(ParseUtc(response.Header("DATE").value_or("")));
+    Adopt(ParseUtc(response.Header("DATE").value_or("")), !url.empty());
 }
 
 Routine HTTPTime::Fetch(std::string url, HttpResponse* response) const
@@ -107,7 +107,7 @@ Routine HTTPTime::Fetch(std::string url, HttpResponse* response) const
     *response = **answer;
 }
 
-void HTTPTime::Adopt(std::optional<Ticks> utc)
+void HTTPTime::Adopt(std::optional<Ticks> utc, bool outside)
 {
     isSucceed = utc.has_value();
     Log::Debug("{}", isSucceed ? "DATE is GetSucceed" : "DATE is null");
@@ -116,6 +116,9 @@ void HTTPTime::Adopt(std::optional<Ticks> utc)
     m_fetchedUtc = utc;
     m_fetchedAtRealTime = DeviceClock().RealTime();
     HTTPTimestamp = GetHTTPTimestamp(Clock::ToLocal(*utc));
+    // A configured web clock is the calendar's, not only the sign-in's.
+    if (outside)
+        Device::Current().engine.clock.FollowOutside(*utc);
 }
 
 } // namespace fc

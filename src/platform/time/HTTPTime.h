@@ -39,7 +39,8 @@ public:
 private:
     Routine IEGetHTTP_Time(std::string url);
     Routine Fetch(std::string url, HttpResponse* response) const;
-    void Adopt(std::optional<Ticks> utc);
+    /// `outside` for an answer from "webClockUrl", which the calendar then follows.
+    void Adopt(std::optional<Ticks> utc, bool outside);
 
     std::optional<Ticks> m_fetchedUtc;
     double m_fetchedAtRealTime = 0;

@@ -34,6 +34,35 @@ TEST(ClockTest, ACalendarSetBackHoldsAndRunsOnUntilTheDeviceCatchesUp)
     EXPECT_EQ(nextRun.UnixSeconds(), 2'000'001);
 }
 
+TEST(ClockTest, AnAwaitedOutsideClockIsFollowedAndADeviceSetForwardSpendsNothingMeanwhile)
+{
+    constexpr std::int64_t kLastWrite = 1'000'000;
+    constexpr std::int64_t kTenDaysOn = kLastWrite + 10 * 86'400;
+
+    Clock clock;
+    clock.SetCalendar(kTenDaysOn);
+    clock.AwaitOutside(20);
+    clock.HoldTo(UnixTicks(kLastWrite));
+    clock.Advance(1);
+    EXPECT_EQ(clock.UnixSeconds(), kLastWrite + 1);
+
+    clock.FollowOutside(UnixTicks(kLastWrite + 3600));
+    clock.Advance(1);
+    EXPECT_EQ(clock.UnixSeconds(), kLastWrite + 3601);
+    clock.SetCalendar(kTenDaysOn + 86'400);
+    clock.Advance(1);
+    EXPECT_EQ(clock.UnixSeconds(), kLastWrite + 3602) << "the device is no longer asked";
+
+    Clock offline;
+    offline.SetCalendar(kTenDaysOn);
+    offline.AwaitOutside(20);
+    offline.HoldTo(UnixTicks(kLastWrite));
+    offline.Advance(19);
+    EXPECT_EQ(offline.UnixSeconds(), kLastWrite + 19);
+    offline.Advance(2);
+    EXPECT_EQ(offline.UnixSeconds(), kTenDaysOn + 21) << "without an answer, the device again";
+}
+
 TEST(ClockTest, ALocalTimeAroundAChangeOfDaylightSavingNamesTheRightMoment)
 {
     const TimeZone berlin("CET-1CEST,M3.5.0,M10.5.0/3");
