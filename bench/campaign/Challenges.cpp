@@ -54,8 +54,9 @@ std::vector<Challenge> AllChallenges()
 
 } // namespace
 
-void PrintChallenges(const std::map<int, SoldierDatas>& armyAtLevel)
+std::vector<std::pair<std::string, int>> PrintChallenges(const std::map<int, SoldierDatas>& armyAtLevel)
 {
+    std::vector<std::pair<std::string, int>> firstWins;
     StagedBattle stage;
     stage.engine.services.Register<IThirdPartSDKService>(std::make_unique<FakePlatform>());
     for (const Challenge& challenge : AllChallenges()) {
@@ -68,7 +69,10 @@ void PrintChallenges(const std::map<int, SoldierDatas>& armyAtLevel)
         fmt::print("{:<8}  opens at level {:>3}  first army {}  {}\n", challenge.name, challenge.unlockLevel,
                    wins(*armyAtLevel.begin()) ? "wins " : "loses",
                    first == armyAtLevel.end() ? "not won" : fmt::format("won at level {}", first->first));
+        if (first != armyAtLevel.end())
+            firstWins.emplace_back(challenge.name, first->first);
     }
+    return firstWins;
 }
 
 } // namespace fc

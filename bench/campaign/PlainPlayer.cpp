@@ -25,14 +25,14 @@ GameOptions NewGame(const TempDir& dataDir, std::uint64_t seed)
 
 } // namespace
 
-PlainPlayer::PlainPlayer(std::uint64_t seed, bool idle)
-    : m_seed(seed), m_idle(idle), m_player(NewGame(m_dataDir, seed)),
+PlainPlayer::PlainPlayer(std::uint64_t seed, Habit habit)
+    : m_seed(seed), m_habit(habit), m_player(NewGame(m_dataDir, seed)),
       m_save(m_player.GetEngine().services.Resolve<IUserDataService>()),
       m_battle(m_player.GetEngine().services.Resolve<ILevelService>()), m_recruiter(m_player.GetEngine()),
       m_startingArmy(CopyOf(m_save.GetMySoldierData()))
 {
     m_player.Until("Startup");
-    m_save.SetisVoluntarily(!idle);
+    m_save.SetisVoluntarily(habit != Habit::Idle);
 }
 
 PlainPlayer::Fight PlainPlayer::PlayLevel()
@@ -40,7 +40,7 @@ PlainPlayer::Fight PlainPlayer::PlayLevel()
     ++m_fights;
     m_player.Tap("startBattle");
     m_player.Until("Battle");
-    if (m_idle) {
+    if (m_habit == Habit::Idle) {
         Deploy(CopyOf(m_startingArmy));
     } else {
         Recruit();
@@ -101,7 +101,7 @@ void PlainPlayer::TakeSpins()
     m_player.Tap(start);
     m_player.Until("PVESpin");
 
-    while (!m_idle && m_save.GetADSpinCount() > 0) {
+    while (WatchesVideos() && m_save.GetADSpinCount() > 0) {
         const int left = m_save.GetADSpinCount();
         m_player.Tap("adSpinButton");
         Reseed(Roll::Spin, m_fights * 10 + left);
@@ -129,7 +129,7 @@ PlainPlayer::Fight PlainPlayer::WatchFight()
 void PlainPlayer::Collect(bool won)
 {
     m_player.Until(won ? "UI/ShengLi" : "UI/ShiBai");
-    const Vec2 button = m_player.Reach(m_idle ? "next" : "guangGao");
+    const Vec2 button = m_player.Reach(WatchesVideos() ? "guangGao" : "next");
     Reseed(Roll::Chest, m_save.GetLevel());
     m_player.Tap(button);
     m_player.Wait(kVideoSeconds + kFlightSeconds);
@@ -159,6 +159,8 @@ void PlainPlayer::FetchGoldChest()
         m_player.Until("UI/LevelBoxOpenView");
         if (m_player.IsVisible("open"))
             return;
+        if (!WatchesVideos())
+            return CloseWindows();
 
         // The pop-up offers one video each time it is opened.
         m_player.Tap("openAD");

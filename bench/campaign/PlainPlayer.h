@@ -12,6 +12,12 @@ namespace fc {
 /// milestones, and leaves the heroes' skills on automatic. It spends no gems, and earns nothing elsewhere.
 class PlainPlayer {
 public:
+    enum class Habit {
+        Plain,
+        NoVideo, ///< plays the same, and opens a gold chest only when its wait is over
+        Idle,    ///< only starts fights, each with the starting army as it stands, and watches no video
+    };
+
     struct Fight {
         int level;
         bool won;
@@ -21,8 +27,7 @@ public:
         SoldierDatas army; ///< copies of the groups on the board
     };
 
-    /// One that is `idle` only starts fights, each with the starting army as it stands.
-    PlainPlayer(std::uint64_t seed, bool idle);
+    PlainPlayer(std::uint64_t seed, Habit habit);
 
     /// From the start screen through one fight and back.
     Fight PlayLevel();
@@ -42,12 +47,13 @@ private:
     void OpenChests();
     void FetchGoldChest();
     void CloseWindows();
+    bool WatchesVideos() const { return m_habit == Habit::Plain; }
 
     SoldierDatas OwnedGroups() const;
     void Reseed(Roll roll, int occasion);
 
     const std::uint64_t m_seed;
-    const bool m_idle;
+    const Habit m_habit;
     TempDir m_dataDir;
     Player m_player;
     IUserDataService& m_save;

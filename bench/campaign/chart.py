@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the rows of `bench campaign` as SVG, a line for each run: chart.py RUN... > docs/balance.svg"""
+"""Draws the rows of `bench campaign` as SVG: chart.py RUN... > docs/balance.svg
+
+Each figure is drawn as a band from the lowest to the highest of the runs at each level, with their median as a
+line; with a single run the band is the line."""
 
 import math
+import statistics
 import sys
 
 COLUMNS = ["level", "fights", "defeats", "recruits", "soldiers", "enemies"]
@@ -44,9 +48,20 @@ def panel(title, series, runs):
         yield f'<path d="M0 {y(value):.0f}H{WIDTH}" stroke="{GRID}"/>' + text(-6, y(value) + 4, value, "end")
     for index, (name, color) in enumerate(series.items()):
         yield text(WIDTH - 64 * index, -16, name, "end", color)
-        for run in runs:
-            points = " ".join(f'{x(row["level"]):.0f},{y(row[name]):.0f}' for row in run)
-            yield f'<polyline points="{points}" fill="none" stroke="{color}" stroke-width="1.5" opacity=".7"/>'
+        levels, lowest, median, highest = spread(runs, name)
+        band = [f"{x(level):.0f},{y(value):.0f}" for level, value in zip(levels + levels[::-1], highest + lowest[::-1])]
+        yield f'<polygon points="{" ".join(band)}" fill="{color}" opacity=".25"/>'
+        line = " ".join(f"{x(level):.0f},{y(value):.0f}" for level, value in zip(levels, median))
+        yield f'<polyline points="{line}" fill="none" stroke="{color}" stroke-width="1.5"/>'
+
+
+def spread(runs, name):
+    """The levels that every run reached, and at each the lowest, median and highest of the runs' figures."""
+    by_level = [{row["level"]: row[name] for row in run} for run in runs]
+    levels = sorted(set.intersection(*(set(figures) for figures in by_level)))
+    columns = [sorted(figures[level] for figures in by_level) for level in levels]
+    return (levels, [column[0] for column in columns], [statistics.median(column) for column in columns],
+            [column[-1] for column in columns])
 
 
 def main():

@@ -66,6 +66,16 @@ public:
         return line;
     }
 
+    /// Everything it writes until it closes its output.
+    std::string ReadAll() const
+    {
+        std::string text;
+        char block[4096];
+        for (ssize_t size = 0; (size = read(m_output, block, sizeof block)) > 0;)
+            text.append(block, static_cast<std::size_t>(size));
+        return text;
+    }
+
     /// Gives its exit code.
     int Wait()
     {
