@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace fc {
 namespace {
 
@@ -17,6 +19,12 @@ constexpr int kTrialPrize = 600;
 
 /// After so many defeats in a row the wheel's free spin comes back.
 constexpr int kDefeatsPerFreeSpin = 4;
+
+/// The defeats in a row that a fight is given before it is helped, what each further one takes off, and how
+/// far.
+constexpr int kDefeatsBeforeHelp = 2;
+constexpr float kHelpPerDefeat = 0.06f;
+constexpr float kMostHelp = 0.5f;
 
 constexpr float kLeastRankScore = 10;
 constexpr float kRankScoreForSurvivors = 50;
@@ -29,6 +37,21 @@ int RankScore(int survivors, int starters)
 }
 
 } // namespace
+
+int OutcomeCoin(const LevelProp& economy, bool won, float enemyShareFallen)
+{
+    if (won)
+        return economy.winCoin;
+    return RoundAmount(Scaled(std::clamp(enemyShareFallen, 0.0f, 1.0f), economy.loseCoin));
+}
+
+float ShareFallen(const LevelData& fight)
+{
+    const int starters = fight.enemyUnitMaxNum;
+    if (starters <= 0)
+        return 0;
+    return 1 - static_cast<float>(fight.enemyUnitNum) / static_cast<float>(starters);
+}
 
 BattleRewards::BattleRewards(const ServiceContainer& services, const LevelData& levelData)
     : m_services(services), m_userDataService(services.Resolve<IUserDataService>()),
@@ -84,7 +107,7 @@ void BattleRewards::CompleteTrial(Pay& pay)
 BattleRewards::Pay BattleRewards::Defeat(BattleType type, int trialIndex, float bossHpPercent)
 {
     LevelProp& levelProp = m_gameDataService.GetLevelProp();
-    const int coin = WithOutcomeCoin(m_getCoin, levelProp.loseCoin);
+    const int coin = WithOutcomeCoin(m_getCoin, OutcomeCoin(levelProp, false, ShareFallen(m_levelData)));
     switch (type) {
     case BattleType::PVE: CountCampaignDefeat(); return {coin};
     case BattleType::Trial: CountCampaignDefeat(); return {MultiplyAmount(coin, trialIndex + 1)};
@@ -94,7 +117,8 @@ BattleRewards::Pay BattleRewards::Defeat(BattleType type, int trialIndex, float 
     case BattleType::Boss:
         // A boss pays for the wounds it took.
         ReportBoss(&IThirdPartSDKService::FailBoss);
-        return {WithOutcomeCoin(RoundAmount(Scaled(1 - bossHpPercent, killCoin)), levelProp.loseCoin)};
+        return {WithOutcomeCoin(RoundAmount(Scaled(1 - bossHpPercent, killCoin)),
+                                OutcomeCoin(levelProp, false, 1 - bossHpPercent))};
     default: return {m_getCoin};
     }
 }
@@ -108,6 +132,12 @@ void BattleRewards::SpendDoubleCoinBattle()
 int BattleRewards::WithOutcomeCoin(int coin, int outcomeCoin) const
 {
     return AddAmounts(coin, MultiplyAmount(outcomeCoin, m_levelData.doubleCoin ? 2 : 1));
+}
+
+float BattleRewards::FailHelp() const
+{
+    const int helped = std::max(m_pveLoseCount - kDefeatsBeforeHelp, 0);
+    return std::max(1 - kHelpPerDefeat * static_cast<float>(helped), kMostHelp);
 }
 
 void BattleRewards::CountCampaignDefeat()

@@ -12,6 +12,15 @@ class IGameDataService;
 class IThirdPartSDKService;
 class IUserDataService;
 class ServiceContainer;
+struct LevelProp;
+
+/// What a fight pays for its outcome, before kills and a double-coin card. A defeat pays for the share of the
+/// enemy that fell, so that a fight lost on purpose earns nothing: a defeat may pay more than a victory, to
+/// help a player who is stuck.
+int OutcomeCoin(const LevelProp& economy, bool won, float enemyShareFallen);
+
+/// The share of the enemy's soldiers that fell in the fight in hand; for a boss, see its health.
+float ShareFallen(const LevelData& fight);
 
 /// What fights pay, and what they change in the save and report when they end. Sums stop at the 32-bit limit.
 class BattleRewards {
@@ -41,6 +50,11 @@ public:
     void SpendDoubleCoinBattle();
 
     int GetLoseCount() const { return m_pveLoseCount; }
+
+    /// The help factor of the next campaign or trial fight: after a few defeats in a row, each further one
+    /// weakens the enemy's health and the blows the player's soldiers take, down to a floor. A wall gives
+    /// way; a victory ends the help.
+    float FailHelp() const;
 
     /// Between a boss's set-up and the start of its fight, the boss's base coin.
     int killCoin = 0;

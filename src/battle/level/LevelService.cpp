@@ -203,11 +203,12 @@ void LevelService::StartFromBoard(BattleType type, int level)
 {
     const LevelProp& levelProp = m_gameDataService->GetLevelProp();
     const float strength = LevelStrength(level, levelProp);
-    StartFight(type, levelProp.killCoin, strength, strength);
+    StartFight(type, levelProp.killCoin, strength, strength, m_rewards->FailHelp());
     m_userDataService->Save(false);
 }
 
-void LevelService::StartFight(BattleType type, int killCoinBase, float levelHpAdd, float levelAttackAdd)
+void LevelService::StartFight(BattleType type, int killCoinBase, float levelHpAdd, float levelAttackAdd,
+                              float failHelp)
 {
     // Also where no army was deployed: a guest hero's group would hold its soldier on its cell all fight
     // long.
@@ -216,6 +217,7 @@ void LevelService::StartFight(BattleType type, int killCoinBase, float levelHpAd
     BattleModifiers modifiers = WheelBonuses(m_levelData);
     modifiers.levelHpAdd = levelHpAdd;
     modifiers.levelAttackAdd = levelAttackAdd;
+    modifiers.failHelp = failHelp;
     m_soldierAIManager->StartBattle(modifiers);
     m_isBattleOver = false;
     m_battleType = type;

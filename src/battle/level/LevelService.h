@@ -102,7 +102,8 @@ private:
     Routine DoBossBattleSpin(int boss, float delay);
 
     void StartFromBoard(BattleType type, int level);
-    void StartFight(BattleType type, int killCoinBase, float levelHpAdd, float levelAttackAdd);
+    void StartFight(BattleType type, int killCoinBase, float levelHpAdd, float levelAttackAdd,
+                    float failHelp = 1);
 
     /// Tells the player's units where to walk once the stage in hand is won.
     void MoveDragGroupDic(int nextStage);

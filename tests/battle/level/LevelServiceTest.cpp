@@ -1,4 +1,5 @@
 #include "battle/camera/CameraSystem.h"
+#include "battle/level/BattleRewards.h"
 #include "battle/vfx/VFXObjectPool.h"
 #include "core/messages/BoardMessages.h"
 #include "engine/scene/Camera.h"
@@ -267,6 +268,24 @@ TEST_F(LevelServiceTest, HitPointsAndCoinsStopAtTheLimit)
     EXPECT_EQ(battle.GetSoldierUnits().back()->maxHp, INT_MAX);
 }
 
+TEST(OutcomeCoinTest, ADefeatPaysForTheShareOfTheEnemyThatFellSoThatLosingOnPurposeEarnsNothing)
+{
+    const LevelProp economy{.winCoin = 200, .loseCoin = 700};
+    for (const auto& [won, fallen, coin] : {std::tuple{true, 0.0f, 200},
+                                            {false, 0.0f, 0},
+                                            {false, 0.5f, 350},
+                                            {false, 1.0f, 700},
+                                            {false, 1.5f, 700},
+                                            {false, -1.0f, 0}})
+        EXPECT_EQ(OutcomeCoin(economy, won, fallen), coin) << won << " " << fallen;
+
+    LevelData fight;
+    EXPECT_EQ(ShareFallen(fight), 0) << "no enemy at all";
+    fight.enemyUnitMaxNum = 20;
+    fight.enemyUnitNum = 5;
+    EXPECT_FLOAT_EQ(ShareFallen(fight), 0.75f);
+}
+
 TEST_F(LevelServiceTest, EveryFourthDefeatInARowGivesTheFreeSpinBack)
 {
     save.SetLevel(12);
@@ -275,10 +294,32 @@ TEST_F(LevelServiceTest, EveryFourthDefeatInARowGivesTheFreeSpinBack)
     Campaign(true);
     for (int defeat = 1; defeat <= 4; ++defeat) {
         save.SetADSpinCount(0);
-        EXPECT_EQ(Campaign(false).coin, 50);
+        EXPECT_EQ(Campaign(false).coin, 0) << "nothing of the enemy fell";
         EXPECT_EQ(save.GetFreeSpinLevel(), defeat == 4 ? 11 : 12);
         EXPECT_EQ(save.GetADSpinCount(), 2);
     }
+}
+
+TEST_F(LevelServiceTest, DefeatsInARowWeakenTheEnemyDownToAFloorUntilAVictory)
+{
+    save.SetLevel(12);
+    const auto enemyHealth = [&] {
+        battle.StartLevel(save.GetLevel());
+        battle.StartBattle();
+        return static_cast<double>(battle.GetSoldierUnits().back()->maxHp);
+    };
+    std::vector<double> health;
+    for (int defeat = 0; defeat < 14; ++defeat) {
+        health.push_back(enemyHealth());
+        Decide(false);
+    }
+    EXPECT_EQ(health[2], health[0]) << "two defeats are no wall";
+    EXPECT_NEAR(health[3] / health[0], 0.94, 0.01);
+    EXPECT_NEAR(health[13] / health[0], 0.5, 0.01);
+
+    enemyHealth();
+    Decide(true);
+    EXPECT_EQ(enemyHealth(), health[0]);
 }
 
 TEST_F(LevelServiceTest, TheRankScoreFollowsTheWinnersSurvivors)
@@ -322,7 +363,8 @@ TEST_F(LevelServiceTest, ABossCostsATicketAndPaysForItsWounds)
     EXPECT_EQ(battle.GetBossHp(), boss.prop.hp * 6);
     boss.hp = boss.maxHp / 4;
     RunFrames();
-    EXPECT_EQ(Decide(false).coin, 3000 + 50);
+    // Three quarters of the boss fell: of its coins, and of what a defeat pays.
+    EXPECT_EQ(Decide(false).coin, 3000 + 38);
 
     meet();
     const GotoGameStateMessage victory = Decide(true);
@@ -381,9 +423,10 @@ TEST_F(LevelServiceTest, OnlyATrialDefeatPaysByItsStage)
 {
     for (const auto& [stage, factor] : {std::pair{0, 1}, {1, 2}, {2, 4}}) {
         const int kills = ReachTrialStage(stage);
-        EXPECT_EQ(Decide(false).coin, (kills * 10 + 50) * factor) << stage;
+        // None of the new stage's enemies fell, so the defeat itself adds nothing to the kills.
+        EXPECT_EQ(Decide(false).coin, kills * 10 * factor) << stage;
     }
-    EXPECT_EQ(Campaign(false).coin, 50);
+    EXPECT_EQ(Campaign(false).coin, 0);
 }
 
 TEST_F(LevelServiceTest, ATrialQuitOnTheRoadLeavesNothingBehind)
