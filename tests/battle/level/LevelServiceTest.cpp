@@ -302,24 +302,27 @@ TEST_F(LevelServiceTest, EveryFourthDefeatInARowGivesTheFreeSpinBack)
 
 TEST_F(LevelServiceTest, DefeatsInARowWeakenTheEnemyDownToAFloorUntilAVictory)
 {
-    save.SetLevel(12);
-    const auto enemyHealth = [&] {
-        battle.StartLevel(save.GetLevel());
+    const auto enemyHealth = [&](int level) {
+        save.SetLevel(level);
+        battle.StartLevel(level);
         battle.StartBattle();
         return static_cast<double>(battle.GetSoldierUnits().back()->maxHp);
     };
+    const double firstLevels = enemyHealth(9);
+    Decide(false);
+
     std::vector<double> health;
     for (int defeat = 0; defeat < 14; ++defeat) {
-        health.push_back(enemyHealth());
+        health.push_back(enemyHealth(12));
         Decide(false);
     }
-    EXPECT_EQ(health[2], health[0]) << "two defeats are no wall";
-    EXPECT_NEAR(health[3] / health[0], 0.94, 0.01);
+    EXPECT_EQ(health[1], health[0]) << "two defeats are no wall";
+    EXPECT_NEAR(health[2] / health[0], 0.94, 0.01);
     EXPECT_NEAR(health[13] / health[0], 0.5, 0.01);
+    EXPECT_EQ(enemyHealth(9), firstLevels) << "the first levels teach that an army must grow";
 
-    enemyHealth();
     Decide(true);
-    EXPECT_EQ(enemyHealth(), health[0]);
+    EXPECT_EQ(enemyHealth(12), health[0]);
 }
 
 TEST_F(LevelServiceTest, TheRankScoreFollowsTheWinnersSurvivors)
