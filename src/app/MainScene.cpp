@@ -26,7 +26,8 @@ void BuildMainScene(Node& root, const GameOptions& options)
     engine.views.Load<KillUI>("UI/Board/KillUI", engine.canvas.AddLayer("field"));
     engine.canvas.AddLayer("windows").Add<GlobalWindowManager>();
     engine.canvas.AddLayer("rewards").Add<UIRefInstance>();
-    Widget& tips = engine.canvas.AddLayer("tips");
+    // Over the sheets that a phone lays over the game, too.
+    Widget& tips = engine.canvas.AddNoticeLayer("tips");
     engine.views.Load<GetSoldierTips>("UI/Shared/FloatingTips", tips);
     engine.views.Load<MessageErrorFull>("UI/Board/MessageErrorFull", tips);
 

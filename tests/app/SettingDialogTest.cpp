@@ -1,3 +1,4 @@
+#include "core/messages/ViewMessages.h"
 #include "core/sound/SFXManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -67,6 +68,31 @@ TEST_F(SettingDialogTest, OnlyThePlatformsLoginsAreOfferedAndOneLeadsToItsPrompt
     player->Tap("loginCancel");
     player->Wait(0.5);
     EXPECT_FALSE(player->IsVisible("sfxSlider"));
+}
+
+TEST_F(SettingDialogTest, ASignInFromTheLoginWindowBindsTheSaveAndTheDialogShowsItsAccount)
+{
+    OpenSettings();
+    EXPECT_FALSE(player->IsVisible("userName"));
+    player->Tap("OnClose");
+
+    MessageHub::Publish(ShowViewMessage{{}, ShowViewType::LoginTips});
+    player->Until("UI/Login");
+    player->Tap("googleLogin");
+    player->Tap("loginConfirm");
+    player->Wait(3);
+    CrashAndRestart();
+
+    EXPECT_TRUE(Record().bindAccount);
+    EXPECT_EQ(Record().name.Get(), player->GetEngine().localization.GetText("desktop.login.defaultName"));
+    OpenSettings();
+    EXPECT_EQ(player->TextOf("userName"), Record().userName.Get());
+    EXPECT_NE(Record().userName.Get(), "local");
+    // The account's own logins stay offered, for another account; the others go.
+    for (const char* login : {"googleLogin", "facebookLogin"})
+        EXPECT_TRUE(player->IsVisible(login)) << login;
+    for (const char* hidden : {"qqLogin", "wxLogin"})
+        EXPECT_FALSE(player->IsVisible(hidden)) << hidden;
 }
 
 } // namespace

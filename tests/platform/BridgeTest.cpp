@@ -113,14 +113,25 @@ TEST_F(BridgeTest, ALoginReplyBindsTheAccountOfItsOwnRequest)
 TEST_F(BridgeTest, APurchaseIsAskedForOnceAndReported)
 {
     const std::string label = R"({"id":"com.tavroque.fennowcrag.gem.1"})";
-    for (const auto& [result, event] : {std::pair{"1", "Event.Buy.Succeed"}, {"1 ", "Event.Buy.Fail"}}) {
+    const std::string payUtil = "com.brenmar.googlepay.PayUtil->";
+    const std::vector<std::string> request{
+        Event("Event.Buy.Request", label),
+        payUtil + "InternalPay(activity, 'com.tavroque.fennowcrag.gem.1', 'inapp', '')"};
+    // A success is for an order that the store lists, so the lists are asked for anew.
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases{
+        {"1",
+         {Event("Event.Buy.Succeed", label), payUtil + "queryPurchases(activity, 'inapp')",
+          payUtil + "queryPurchases(activity, 'subs')"}},
+        {"1 ", {Event("Event.Buy.Fail", label)}}};
+    for (const auto& [result, answer] : cases) {
         for (const auto type : {InternalPayType::None, InternalPayType::gem1, InternalPayType::gem6})
             MessageHub::Publish(InternalPayMessage{{}, type});
         Receive("internalPayResult", result);
-        EXPECT_THAT(phone->TakeCalls(), ElementsAre(Event("Event.Buy.Request", label),
-                                                    "com.brenmar.googlepay.PayUtil->InternalPay(activity, "
-                                                    "'com.tavroque.fennowcrag.gem.1', 'inapp', '')",
-                                                    Event(event, label)));
+        // Given up, so that the next purchase may start.
+        RunFor(61);
+        std::vector<std::string> calls = request;
+        calls.insert(calls.end(), answer.begin(), answer.end());
+        EXPECT_EQ(phone->TakeCalls(), calls);
     }
 }
 
@@ -207,6 +218,8 @@ TEST_F(BridgeTest, MalformedPayloadsAreLoggedPayNothingAndLeaveTheNextRequestWor
     EXPECT_EQ(Coins(), coins);
     EXPECT_THAT(logins, IsEmpty());
 
+    Receive("Purchase", R"(["{\"orderId\":\"a\",\"productId\":\"com.tavroque.fennowcrag.gold.2\",)"
+                        R"(\"purchaseToken\":\"t\",\"purchaseState\":0,\"acknowledged\":false}"])");
     Receive("internalPayResult", "1");
     Receive("loginUseFacebookDidComplete", R"({"Code":200,"UserID":"f","UserName":"A"})");
     RunFor(2);

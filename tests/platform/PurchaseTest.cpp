@@ -181,6 +181,50 @@ TEST_F(PurchaseTest, AResultThatNeverComesIsGivenUpOnReturnOrAfterAMinuteAndAPay
     EXPECT_EQ(PacksDelivered(), 1);
 }
 
+TEST_F(PurchaseTest, ALateSuccessPaysOnlyTheListedOrderAndNotThePurchaseUnderWay)
+{
+    struct Case {
+        bool listedBeforeResult;
+        bool secondPaid;
+    };
+    for (const auto& [listedBeforeResult, secondPaid] : {Case{true, false}, {false, false}, {true, true}}) {
+        SCOPED_TRACE(fmt::format("listed before: {}, second paid: {}", listedBeforeResult, secondPaid));
+        engine.reset();
+        remove_all(dataDir.Path());
+        Start(Host::Recording);
+        const int gems = Record().gem.Get();
+        std::vector<std::string> listed{Order("a")};
+
+        // Back from the store, and no result: given up.
+        Buy(Type::gold1);
+        engine->suspending.Emit();
+        engine->resuming.Emit();
+        RunFor(3.5);
+        Buy(Type::gem1);
+        if (listedBeforeResult)
+            Report(listed);
+        Receive("internalPayResult", "1");
+        if (!listedBeforeResult)
+            Report(listed);
+        if (secondPaid) {
+            listed.push_back(Order("b", "gem.1"));
+            Report(listed);
+            Receive("internalPayResult", "1");
+        } else {
+            Receive("internalPayResult", "cancelled");
+        }
+        RunFor(2);
+
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_EQ(PacksDelivered(), 1);
+            EXPECT_EQ(Record().gem.Get(), gems + (secondPaid ? 220 : 0));
+            Start(Host::Recording);
+            Report(listed);
+            Recover();
+        }
+    }
+}
+
 TEST_F(PurchaseTest, ResultAndRecordInEitherOrderAreOneDelivery)
 {
     Start(Host::Recording);
@@ -198,7 +242,7 @@ TEST_F(PurchaseTest, ResultAndRecordInEitherOrderAreOneDelivery)
     Recover();
     EXPECT_EQ(PacksDelivered(), 2);
 
-    // A store that finishes an order without ever naming it must not cost the player a later one.
+    // A success whose order the store never lists pays nothing, and costs the player no later order.
     Buy(Type::gold1);
     Receive("internalPayResult", "1");
     RunFrames();
@@ -207,7 +251,7 @@ TEST_F(PurchaseTest, ResultAndRecordInEitherOrderAreOneDelivery)
     Recover();
     Report({Order("missed")});
     Recover();
-    EXPECT_EQ(PacksDelivered(), 4);
+    EXPECT_EQ(PacksDelivered(), 3);
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace fc {
 namespace {
 
 constexpr int kPooledTips = 3;
+constexpr float kWithdrawSeconds = 0.2f;
 
 using GetSoldierTipsFactory = TemplateFactory;
 
@@ -56,10 +57,24 @@ void GetSoldierTips::NewGetSoldierTips(SoldierType type, int level, float showTi
     ShowTip(GetSoldierColor(type), Localize("tips.getSoldier", level, GetSoldierName(type)), 0, showTime);
 }
 
-void GetSoldierTips::Announce(std::string_view key)
+GetSoldierTips::TipId GetSoldierTips::Tell(std::string_view key)
 {
-    if (instance)
-        instance->NewTips(kWhite, instance->Localize(key));
+    if (!instance)
+        return 0;
+    instance->NewTips(kWhite, instance->Localize(key));
+    return instance->m_lastTip;
+}
+
+void GetSoldierTips::Withdraw(TipId tip)
+{
+    if (!instance || tip == 0)
+        return;
+    const auto showing = std::ranges::find(instance->m_showing, tip, &Showing::id);
+    if (showing == instance->m_showing.end())
+        return;
+    Widget& widget = *showing->tip;
+    instance->Animate(showing->track,
+                      Tween::Fade(widget, 0, kWithdrawSeconds).Then([&widget] { instance->Free(widget); }));
 }
 
 Text& GetSoldierTips::ShowTip(Color color, std::string text, float offset, float showTime)
@@ -77,17 +92,22 @@ Text& GetSoldierTips::ShowTip(Color color, std::string text, float offset, float
     label.SetText(std::move(text));
     label.color = color;
 
-    Animate(Tween::PopIn(tip, 0.25f)
-                .Wait(showTime)
-                .Append(Tween::Move(tip, m_end.position + kUp * offset, 1))
-                .Join(Tween::Fade(tip, 0, 1))
-                .Then([this, &tip, &label] {
-                    // Gone from the screen, so a bonus can no longer join it.
-                    if (lastCoinText == &label)
-                        lastCoinText = nullptr;
-                    m_pool.Free(tip);
-                }));
+    Showing& showing = m_showing.emplace_back(Showing{++m_lastTip, &tip, {}});
+    showing.track = Animate(Tween::PopIn(tip, 0.25f)
+                                .Wait(showTime)
+                                .Append(Tween::Move(tip, m_end.position + kUp * offset, 1))
+                                .Join(Tween::Fade(tip, 0, 1))
+                                .Then([this, &tip] { Free(tip); }));
     return label;
+}
+
+void GetSoldierTips::Free(Widget& tip)
+{
+    // Gone from the screen, so a bonus can no longer join it.
+    if (lastCoinText == &tip.Find<Text>("text"))
+        lastCoinText = nullptr;
+    std::erase_if(m_showing, [&](const Showing& showing) { return showing.tip == &tip; });
+    m_pool.Free(tip);
 }
 
 } // namespace fc

@@ -65,12 +65,18 @@ void TickAll(Widget& widget, float realSeconds)
 } // namespace
 
 Canvas::Canvas(Scene& scene, Node* parent)
-    : Widget(scene, parent), m_layers(AddChild<Widget>("layers")), m_overlay(AddChild<Widget>("overlay"))
+    : Widget(scene, parent), m_layers(AddChild<Widget>("layers")), m_overlay(AddChild<Widget>("overlay")),
+      m_notices(AddChild<Widget>("notices"))
 {
     pivot = Vec2(0);
     m_layers.Fill();
     m_overlay.Fill();
-    Keep(scene.unloading.Connect([this] { m_layers.DestroyChildren(); }));
+    m_notices.Fill();
+    m_notices.blocksRaycasts = false;
+    Keep(scene.unloading.Connect([this] {
+        m_layers.DestroyChildren();
+        m_notices.DestroyChildren();
+    }));
 
     TouchInput& input = GetEngine().input;
     input.guiHitTest = [this](Vec2 point) { return Raycast(point); };
@@ -84,6 +90,13 @@ Canvas::Canvas(Scene& scene, Node* parent)
 Widget& Canvas::AddLayer(std::string layerName)
 {
     Widget& layer = m_layers.AddChild<Widget>(std::move(layerName));
+    layer.Fill();
+    return layer;
+}
+
+Widget& Canvas::AddNoticeLayer(std::string layerName)
+{
+    Widget& layer = m_notices.AddChild<Widget>(std::move(layerName));
     layer.Fill();
     return layer;
 }

@@ -18,6 +18,10 @@ public:
     /// Over all layers, and kept from scene to scene.
     Widget& Overlay() const { return m_overlay; }
 
+    /// A new widget that covers the screen over the overlay too, for what only tells the player something:
+    /// nothing in it takes a touch. It ends with the scene.
+    Widget& AddNoticeLayer(std::string layerName);
+
     /// The topmost widget that catches a touch at a point.
     Widget* Raycast(Vec2 point) const;
 
@@ -49,6 +53,7 @@ private:
 
     Widget& m_layers;
     Widget& m_overlay;
+    Widget& m_notices;
     std::map<int, Gesture> m_gestures;
 };
 

@@ -22,6 +22,8 @@ struct State {
     StringMap SaveMissingOrder;
     bool connectedSver = false;
     SdkCallback purchaseCallback;
+    /// Who waits for the next list of purchases.
+    std::vector<std::function<void()>> whenListed;
     std::vector<LocalProduct> products;
 };
 
@@ -99,6 +101,8 @@ void MOnPurchaseEvent(const std::string& payload)
     ShowLog(fmt::format("购买记录:{}", records->size()));
     for (const Value& element : *records)
         ReadPurchaseRecord(element);
+    for (const auto& onListed : std::exchange(Billing().whenListed, {}))
+        onListed();
 }
 
 void MOnPayResultEvent(const std::string& payload)
@@ -138,6 +142,13 @@ void CorvanePurchase::InternalPay(const std::string& storeId, SdkCallback callba
 void CorvanePurchase::QueryPurchases(const std::string& skutype)
 {
     CorvaneMobileAndroid::QueryPurchases(skutype);
+}
+
+void CorvanePurchase::ListPurchases(std::function<void()> onListed)
+{
+    Billing().whenListed.push_back(std::move(onListed));
+    QueryPurchases("inapp");
+    QueryPurchases("subs");
 }
 
 void CorvanePurchase::DealMissingOrder(const MissingOrderCallback& callback)

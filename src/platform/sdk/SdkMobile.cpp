@@ -89,6 +89,12 @@ void SdkMobile::FinishOrder(const std::string& orderId)
     CorvanePurchase::FinishOrder(orderId);
 }
 
+void SdkMobile::ListOrders(Action onListed)
+{
+    Started();
+    CorvanePurchase::ListPurchases(std::move(onListed));
+}
+
 std::string SdkMobile::GetPlatformName()
 {
     Started();

@@ -24,6 +24,7 @@ public:
     static void BuyProducId(const std::string& productId, SdkCallback callback);
     static void DealMissingOrder(const MissingOrderCallback& callback);
     static void FinishOrder(const std::string& orderId);
+    static void ListOrders(Action onListed);
 
     static std::string GetPlatformName();
     static std::string GetCountryCode();

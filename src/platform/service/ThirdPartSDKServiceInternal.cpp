@@ -32,6 +32,7 @@ class MobileStore : public IStore {
         SdkMobile::DealMissingOrder(callback);
     }
     void FinishOrder(const std::string& orderId) override { SdkMobile::FinishOrder(orderId); }
+    void ListOrders(std::function<void()> onListed) override { SdkMobile::ListOrders(std::move(onListed)); }
     void LogEvent(const std::string& eventId, const EventLabels& labels) override
     {
         SdkMobile::LogEvent(eventId, labels);

@@ -13,8 +13,8 @@ public:
     bool Has(const std::string& orderId) const { return Find(kOrder + orderId + '\n') != m_lines.npos; }
     void Add(const std::string& orderId) { m_lines += kOrder + orderId + '\n'; }
 
-    /// A product that was delivered on the store's word, before the store had named the order.
-    void AddUnnamed(const std::string& productId) { m_lines += kUnnamed + productId + '\n'; }
+    /// A product that was delivered on the store's word, before the store had named the order. Saves of
+    /// earlier versions hold such notes; none is made any more.
     bool TakeUnnamed(const std::string& productId) { return EraseLine(kUnnamed + productId + '\n'); }
     void ForgetUnnamed();
 

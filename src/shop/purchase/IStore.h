@@ -16,6 +16,10 @@ public:
     virtual void DealMissingOrder(const MissingOrderCallback& callback) = 0;
     virtual void FinishOrder(const std::string& orderId) = 0;
 
+    /// Asks the store to list its paid orders anew. `onListed` is called once the list has come and its
+    /// orders are shown by `DealMissingOrder`; a store that never answers never calls it.
+    virtual void ListOrders(std::function<void()> onListed) = 0;
+
     virtual void LogEvent(const std::string& eventId, const EventLabels& labels) = 0;
 };
 

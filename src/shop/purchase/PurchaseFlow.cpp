@@ -50,36 +50,39 @@ void PurchaseFlow::OnInternalPay(const InternalPayMessage& message)
     // A result does not say what it is for, so there can be only one to wait for.
     if (m_internalPayType != Type::None) {
         Log::Info("{} is not asked for: another purchase is under way", row.id);
-        return GetSoldierTips::Announce("shop.purchasePending");
+        GetSoldierTips::Withdraw(m_pendingTip);
+        m_pendingTip = GetSoldierTips::Tell("shop.purchasePending");
+        return;
     }
 
     Report(ThirdPartSDK::buyRequestEvent, row);
     m_internalPayType = row.type;
+    m_successHeard = false;
     AwaitResult(kLongestWait);
     try {
         m_store.BuyProducId(row.id, std::bind_front(&PurchaseFlow::MOnPayResultEvent, this));
     } catch (...) {
-        EndWait(false);
+        EndWait();
         throw;
     }
 }
 
 void PurchaseFlow::MOnPayResultEvent(int code, const std::string& message)
 {
-    const InternalPayValue row =
-        m_catalogue.GetInternalPayValue(std::exchange(m_internalPayType, Type::None));
-    if (code == kSdkSuccess) {
-        SFXManager::Play(SFXManager::InternalPayClip);
-        if (row.type != Type::None)
-            SettleResult(row.id);
-        OnRealPay(row);
-        Report(ThirdPartSDK::buySucceedEvent, row);
-    } else {
+    const InternalPayValue row = m_catalogue.GetInternalPayValue(m_internalPayType);
+    if (code != kSdkSuccess) {
         Report(ThirdPartSDK::buyFailEvent, row);
         Log::Debug("购买失败！ message：{}", message);
+        return EndWait();
     }
-    // A success that comes after the wait was given up is delivered as the store lists its order.
-    EndWait(code == kSdkSuccess && row.type == Type::None);
+
+    SFXManager::Play(SFXManager::InternalPayClip);
+    Report(ThirdPartSDK::buySucceedEvent, row);
+    // It may be the late result of a purchase given up, or come before the store lists its order: what it
+    // pays for is what the store lists, now or once it has listed its orders anew.
+    m_successHeard = true;
+    DeliverListed();
+    m_store.ListOrders([this] { DeliverListed(); });
 }
 
 // Gives up on the result after `seconds` of game time, in place of any earlier moment.
@@ -88,17 +91,19 @@ void PurchaseFlow::AwaitResult(float seconds)
     m_resultDeadline.CancelAll();
     m_resultDeadline.After(seconds, [this] {
         Log::Info("No result came for the purchase under way; another may start");
-        EndWait(false);
+        EndWait();
     });
 }
 
-// Frees the slot, and runs the recovery that waited for it.
-void PurchaseFlow::EndWait(bool recover)
+// Frees the slot, and delivers the orders that waited for it.
+void PurchaseFlow::EndWait()
 {
     m_internalPayType = Type::None;
+    m_successHeard = false;
     m_resultDeadline.CancelAll();
-    if (std::exchange(m_recoveryPutOff, false) || recover)
-        OnResumePurchaseMessageMessage();
+    GetSoldierTips::Withdraw(std::exchange(m_pendingTip, 0));
+    if (std::exchange(m_recoveryPutOff, false))
+        DeliverListed();
 }
 
 void PurchaseFlow::OnRealPay(const InternalPayValue& payValue)
@@ -137,7 +142,8 @@ void PurchaseFlow::OnInternalPayRecoverMessage()
 {
     OnResumePurchaseMessageMessage();
 
-    // An order that the store has not named by now it never will, and the note would swallow a later one.
+    // An order that the store has not named by now it never will, and an old save's note of a product
+    // delivered unnamed would swallow a later one.
     m_store.DealMissingOrder([this](bool connected, const StringMap&) {
         if (connected && !m_recoveryPutOff)
             m_delivered.ForgetUnnamed();
@@ -146,15 +152,29 @@ void PurchaseFlow::OnInternalPayRecoverMessage()
 
 void PurchaseFlow::OnResumePurchaseMessageMessage()
 {
-    // The order of a purchase under way belongs to its result.
-    if (m_internalPayType != Type::None) {
-        m_recoveryPutOff = true;
-        return;
-    }
-    m_store.DealMissingOrder([this](bool, const StringMap& orders) {
-        for (const auto& [orderId, text] : orders)
-            Recover(orderId, ProductOf(text));
+    DeliverListed();
+}
+
+// Each order once, whatever asks for it. An order of the product under way belongs to that purchase's
+// result, unless a success has come already: it may have been this order's.
+void PurchaseFlow::DeliverListed()
+{
+    const InternalPayValue pending = m_catalogue.GetInternalPayValue(m_internalPayType);
+    bool settled = false;
+    m_store.DealMissingOrder([&](bool, const StringMap& orders) {
+        for (const auto& [orderId, text] : orders) {
+            const std::string productId = ProductOf(text);
+            if (pending.type != Type::None && productId == pending.id && !m_successHeard) {
+                m_recoveryPutOff = true;
+                continue;
+            }
+            const bool delivered = m_delivered.Has(orderId);
+            Recover(orderId, productId);
+            settled = settled || (!delivered && productId == pending.id);
+        }
     });
+    if (settled)
+        EndWait();
 }
 
 void PurchaseFlow::Recover(const std::string& orderId, const std::string& productId)
@@ -165,20 +185,6 @@ void PurchaseFlow::Recover(const std::string& orderId, const std::string& produc
     m_delivered.Add(orderId);
     if (!m_delivered.TakeUnnamed(productId))
         OnRealPay(m_catalogue.GetInternalPayValue(productId));
-}
-
-// Notes the order that a successful result stands for, so that no recovery delivers it again.
-void PurchaseFlow::SettleResult(const std::string& productId)
-{
-    m_store.DealMissingOrder([&](bool, const StringMap& orders) {
-        const auto order = std::find_if(orders.rbegin(), orders.rend(), [&](const auto& stored) {
-            return ProductOf(stored.second) == productId && !m_delivered.Has(stored.first);
-        });
-        if (order == orders.rend())
-            return m_delivered.AddUnnamed(productId);
-        m_delivered.Add(order->first);
-        FinishWhenSaved(order->first);
-    });
 }
 
 void PurchaseFlow::FinishWhenSaved(const std::string& orderId)

@@ -41,6 +41,22 @@ TEST_F(ControlTest, OnlyAButtonThatAFingerCanReachIsClicked)
     }
 }
 
+TEST_F(ControlTest, ANoticeIsDrawnOverTheOverlayAndLetsItsTouchesThrough)
+{
+    Widget& sheet = engine.views.Instantiate(Template(R"(<Group><BareButton name="b" size="200"/></Group>)"),
+                                             engine.canvas.Overlay());
+    Widget& notice = engine.views.Instantiate(Template(R"(<Image size="400" blocks="true"/>)"),
+                                              engine.canvas.AddNoticeLayer("notes"));
+    RunFrames();
+    const Button& button = Counted(sheet, "b");
+    Tap(Middle(button));
+    EXPECT_EQ(clicks.size(), 1u);
+
+    const std::vector<Widget*> drawn = engine.canvas.ActiveWidgets();
+    EXPECT_GT(std::ranges::find(drawn, &notice), std::ranges::find(drawn, &button));
+    sheet.Destroy();
+}
+
 TEST_F(ControlTest, SlidingOffCancelsAndTwoFingersClickOnce)
 {
     const Vec2 point = Middle(Counted(Build(R"(<Group><BareButton name="b" size="200"/></Group>)"), "b"));
