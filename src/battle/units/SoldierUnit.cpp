@@ -107,26 +107,59 @@ float SoldierUnit::MarkHeight() const
 
 void SoldierUnit::ApplyBattleModifiers(const BattleModifiers& modifiers)
 {
-    if (std::exchange(m_haveModifiers, true))
-        return;
+    if (m_wheelHad)
+        return TakeNewWheelBonuses(modifiers);
+    m_wheelHad = modifiers;
+    m_hpBeforeWheel = hp;
     ApplySpinBuff(modifiers);
     AddLevelStrength(modifiers.levelHpAdd, modifiers.levelAttackAdd);
     ApplyFailHelp(modifiers.failHelp);
 }
 
+void SoldierUnit::TakeNewWheelBonuses(const BattleModifiers& wheel)
+{
+    // An enemy never outlives its fight: each stage of a trial brings its own.
+    if (!local)
+        return;
+    BattleModifiers& had = *m_wheelHad;
+    const int hadHp = ShareOf(m_hpBeforeWheel, WheelHealthShare(had));
+    had.myHPAdd = std::max(had.myHPAdd, wheel.myHPAdd);
+    had.qiBingHuJiaAdd = std::max(had.qiBingHuJiaAdd, wheel.qiBingHuJiaAdd);
+    had.yiDongJiaSuAdd = std::max(had.yiDongJiaSuAdd, wheel.yiDongJiaSuAdd);
+    had.gongJiJiaSuAdd = std::min(had.gongJiJiaSuAdd, wheel.gongJiJiaSuAdd);
+    had.jiNengTiSuAdd = std::min(had.jiNengTiSuAdd, wheel.jiNengTiSuAdd);
+
+    // The new health is given on top of the wounds; the fallen stay fallen.
+    const int extraHp = ShareOf(m_hpBeforeWheel, WheelHealthShare(had)) - hadHp;
+    if (hp > 0)
+        hp = AddAmounts(hp, extraHp);
+    maxHp = AddAmounts(maxHp, extraHp);
+    SetWheelPace(had);
+}
+
 void SoldierUnit::ApplySpinBuff(const BattleModifiers& modifiers)
 {
     if (local) {
-        const bool isCavalry = type == SoldierType::QiBing || type == SoldierType::JingYingQiBing;
-        hp = AddAmounts(hp, ShareOf(hp, modifiers.myHPAdd + (isCavalry ? modifiers.qiBingHuJiaAdd : 0.0f)));
-        runSpeed = prop.runSpeed + prop.runSpeed * modifiers.yiDongJiaSuAdd;
-        m_attakSpeed = prop.attackSpeed * modifiers.gongJiJiaSuAdd;
-        m_skillCD = prop.skillCD * modifiers.jiNengTiSuAdd;
+        hp = AddAmounts(hp, ShareOf(hp, WheelHealthShare(modifiers)));
+        SetWheelPace(modifiers);
     } else {
         hp = std::max(1, AddAmounts(hp, ShareOf(hp, -modifiers.enemyHPReduce)));
         m_damageAdd += modifiers.myAttackAdd;
     }
     maxHp = hp;
+}
+
+float SoldierUnit::WheelHealthShare(const BattleModifiers& wheel) const
+{
+    const bool isCavalry = type == SoldierType::QiBing || type == SoldierType::JingYingQiBing;
+    return wheel.myHPAdd + (isCavalry ? wheel.qiBingHuJiaAdd : 0.0f);
+}
+
+void SoldierUnit::SetWheelPace(const BattleModifiers& wheel)
+{
+    runSpeed = prop.runSpeed + prop.runSpeed * wheel.yiDongJiaSuAdd;
+    m_attakSpeed = prop.attackSpeed * wheel.gongJiJiaSuAdd;
+    m_skillCD = prop.skillCD * wheel.jiNengTiSuAdd;
 }
 
 void SoldierUnit::AddLevelStrength(float hpBuff, float attackBuff)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/AvoidanceLayer.h"
+#include "battle/units/BattleModifiers.h"
 #include "core/data/SoldierProp.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -20,7 +21,6 @@ class ILevelService;
 class ISkill;
 class KDQuery;
 struct ActiveSkillMessage;
-struct BattleModifiers;
 struct GPUAnimationAsset;
 
 enum class AIState { Idle, Run, Attack, Skill, Death, Win };
@@ -51,11 +51,15 @@ public:
     float MarkHeight() const;
 
     /// The wheel's bonuses, the level's strength and the help factor, in that order, at the start of the
-    /// unit's first fight. A trial survivor keeps them, and its wounds, on the next stage.
+    /// unit's first fight. A trial survivor keeps them, and its wounds, on the next stage, and takes only
+    /// what the wheel between the stages added.
     void ApplyBattleModifiers(const BattleModifiers& modifiers);
     void ApplySpinBuff(const BattleModifiers& modifiers);
     void AddLevelStrength(float hpBuff, float attackBuff);
     void ApplyFailHelp(float failHelp);
+    /// Seconds between two blows, and between two casts, after the wheel's bonuses.
+    float AttackInterval() const { return m_attakSpeed; }
+    float SkillCooldown() const { return m_skillCD; }
 
     /// Steers with that agent from now on, until `LeaveCrowd`.
     void JoinCrowd(CrowdSimulator& crowdSim, int agentIndex);
@@ -171,6 +175,12 @@ private:
     IBuffer* FindBuffer(SoldierBuffer bufferType) const;
     void HoldBuffer(SoldierBuffer bufferType, std::unique_ptr<IBuffer> buffer);
 
+    /// The share of extra hit points that a wheel gives it.
+    float WheelHealthShare(const BattleModifiers& wheel) const;
+    /// Run speed, attack interval and cooldown, from its row and the wheel: they never build on themselves.
+    void SetWheelPace(const BattleModifiers& wheel);
+    void TakeNewWheelBonuses(const BattleModifiers& wheel);
+
     void ShowElementNote(ElementAttr attackerElement) const;
     void OnResumeActiveSkillMessage(const ActiveSkillMessage& message);
     void DisposeSkillMessage();
@@ -195,7 +205,9 @@ private:
     float m_skillAnimSpeed;
     /// Factor on the damage it takes.
     float m_damageAdd = 1.0f;
-    bool m_haveModifiers = false;
+    /// The wheel's bonuses it has had, from its first fight on, and its hit points before them.
+    std::optional<BattleModifiers> m_wheelHad;
+    int m_hpBeforeWheel = 0;
     /// The blow of the attack or cast being played is still to come.
     bool m_hitPending = false;
     bool m_isDizziness = false;

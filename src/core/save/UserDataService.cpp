@@ -59,6 +59,33 @@ void UserDataService::HoldCalendar()
         m_userData.resetDate = today;
 }
 
+void UserDataService::FollowBroughtBackCalendar()
+{
+    const Clock& clock = m_engine.clock;
+    if (clock.BroughtBack() == m_broughtBackSeen)
+        return;
+    m_broughtBackSeen = clock.BroughtBack();
+
+    // The calendar had run ahead of the outside clock. What was done in that future counts as done now: what
+    // was spent there stays spent, and nothing waits for that future to come round again.
+    const int today = clock.LocalDate();
+    const Ticks now = clock.UtcTicks();
+    // A wait begun there has as long left as it had there: the gold chest.
+    const Ticks ahead = std::max<Ticks>(m_userData.latestTime - now, 0);
+    const Ticks localNow = clock.LocalTicks();
+    if (m_userData.levelBoxGoldOpenTime > localNow)
+        m_userData.levelBoxGoldOpenTime = std::max(m_userData.levelBoxGoldOpenTime - ahead, localNow);
+    m_userData.latestTime = std::min(m_userData.latestTime, now);
+    if (m_userData.resetDate > today) {
+        m_userData.resetDate = today;
+        m_userData.day = today % 100;
+    }
+    m_userData.signinGetTimestamp = std::min(m_userData.signinGetTimestamp, clock.UnixSeconds());
+    m_userData.buyXianGouDay = std::min(m_userData.buyXianGouDay, today);
+    m_userData.lastPlayTime = std::min(m_userData.lastPlayTime.Get(), localNow);
+    Save(false);
+}
+
 void UserDataService::AdoptLoadedValues()
 {
     for (const SaveField& field : SaveFields())
@@ -119,6 +146,7 @@ void UserDataService::Update(float deltaTime)
     if (!m_store)
         return;
     m_owed.PayAbandoned();
+    FollowBroughtBackCalendar();
     Serve(deltaTime);
     ResetIfNewDay();
 }

@@ -201,6 +201,9 @@ private:
 
     void Load();
     void HoldCalendar();
+    /// After an outside clock has brought the calendar back from a future, brings back what was stamped
+    /// there.
+    void FollowBroughtBackCalendar();
     void Serve(float deltaTime);
     /// Writes the record; a promised write lands before the frame is shown.
     void DoSave(bool promised);
@@ -223,6 +226,8 @@ private:
     Channel m_cloudPush{.interval = 2};
     std::vector<std::function<void()>> m_waitingForWrite;
     bool m_promised = false;
+    /// The calendar's `Clock::BroughtBack` that the record has followed.
+    int m_broughtBackSeen = 0;
     std::set<int> m_takenSlots;
     Subscription m_modifierUserResMSG;
     Subscription m_suspending;

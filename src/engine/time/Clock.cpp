@@ -55,6 +55,10 @@ void Clock::SetCalendar(std::int64_t unixSeconds)
 void Clock::HoldTo(Ticks utc)
 {
     m_heldAtStart = std::max(m_heldAtStart.value_or(utc - RealTicks()), utc - RealTicks());
+    if (m_outsideAtStart && *m_heldAtStart > *m_outsideAtStart + kOutsideTolerance) {
+        m_heldAtStart = m_outsideAtStart;
+        ++m_broughtBack;
+    }
 }
 
 void Clock::AwaitOutside(double patienceSeconds)
@@ -67,6 +71,8 @@ void Clock::FollowOutside(Ticks utc)
 {
     m_outsideAtStart = utc - RealTicks();
     m_outsideDue.reset();
+    if (m_heldAtStart)
+        HoldTo(*m_heldAtStart + RealTicks());
 }
 
 Ticks Clock::UtcTicks() const

@@ -27,6 +27,8 @@ class Clock {
 public:
     /// A stall counts as this much game time at most, so that it never teleports an army.
     static constexpr float kLongestFrame = 0.1f;
+    /// Two right clocks still differ this much, by the way to the outside clock and back.
+    static constexpr Ticks kOutsideTolerance = 300 * kTicksPerSecond;
 
     /// Begins a frame, `realSeconds` after the last one.
     void Advance(double realSeconds);
@@ -43,16 +45,22 @@ public:
 
     /// The calendar never reads earlier than a UTC time it has once read. A device clock that is set back
     /// holds it there, running on with real time, until the device's clock has caught up. Each frame holds to
-    /// its own start; this holds to a time read in an earlier run.
+    /// its own start; this holds to a time read in an earlier run. Once an outside clock is followed, a time
+    /// ahead of it is brought back to it, as in `FollowOutside`.
     void HoldTo(Ticks utc);
 
     /// An outside clock has been asked. Until it answers, or for `patienceSeconds` of real time, the calendar
     /// does not take the device's word: it runs on from the time it holds, so that a device clock set forward
     /// spends nothing. Without an answer it goes back to the device.
     void AwaitOutside(double patienceSeconds);
-    /// The outside clock read `utc` now. The calendar follows it from here on in place of the device's, and
-    /// still never reads earlier than a time it has read.
+    /// The outside clock read `utc` now. The calendar follows it from here on in place of the device's. A
+    /// time held ahead of it came from a device clock that once ran ahead, and is brought back to it; short
+    /// of that, the calendar still never reads earlier than a time it has read.
     void FollowOutside(Ticks utc);
+    bool FollowsOutside() const { return m_outsideAtStart.has_value(); }
+    /// How many times an outside clock has brought the calendar back from a time ahead of it, so that whoever
+    /// stamped times in that future can bring those back too.
+    int BroughtBack() const { return m_broughtBack; }
 
     Ticks UtcTicks() const;
     Ticks LocalTicks() const { return ToLocal(UtcTicks()); }
@@ -93,6 +101,7 @@ private:
     std::optional<Ticks> m_outsideAtStart;
     /// The real time at which waiting for the outside clock ends.
     std::optional<double> m_outsideDue;
+    int m_broughtBack = 0;
 };
 
 } // namespace fc

@@ -422,6 +422,63 @@ TEST_F(LevelServiceTest, ATrialSurvivorKeepsItsWoundsAndTheWheelsBonusOnce)
     EXPECT_EQ(survivor.hp, maxHp - 100);
 }
 
+TEST_F(LevelServiceTest, TrialSurvivorsTakeWhatTheWheelBetweenStagesAddedOnce)
+{
+    struct Case {
+        std::string_view kind;
+        Property<int> LevelData::*bonus;
+        int first;
+        int second;
+        int riderMoreHp;
+        int footMoreHp;
+        float runFactor;
+        float attackFactor;
+        float cooldownFactor;
+    };
+    const Case cases[] = {
+        {"health", &LevelData::tianShenHuYouSpin, 12, 24, 120, 31, 1, 1, 1},
+        {"rider health", &LevelData::qiBingHuJia, 10, 30, 200, 0, 1, 1, 1},
+        {"speed", &LevelData::yiDongJiaSuSpin, 6, 18, 0, 0, 1.18f, 1, 1},
+        {"attack speed", &LevelData::gongJiJiaSu, 3, 12, 0, 0, 1, 1 / 1.12f, 1},
+        {"skill speed", &LevelData::jiNengTiSu, 9, 21, 0, 0, 1, 1, 1 / 1.21f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SetArmy({{JingYingQiBing, 1, 3}, {JianShi, 1, 10}});
+        wheel.*c.bonus = c.first;
+        ReachTrialStage(0);
+        struct Before {
+            SoldierUnit* unit;
+            int hp;
+            int maxHp;
+        };
+        std::vector<Before> survivors;
+        for (const auto& unit : battle.GetMySoldierUnits()) {
+            unit->hp -= 100;
+            survivors.push_back({unit.get(), unit->hp, unit->maxHp});
+        }
+        ASSERT_EQ(survivors.size(), 3u);
+
+        // Won on the wheel between the stages; the one after them wins nothing, and nothing compounds.
+        for (const int stage : {1, 2}) {
+            ASSERT_EQ(Decide(true).gameState, GameState::TurnTrialSpin);
+            wheel.*c.bonus = c.second;
+            battle.StartTrialBattle();
+            for (const Before& before : survivors) {
+                const SoldierUnit& unit = *before.unit;
+                SCOPED_TRACE(fmt::format("stage {}, {}", stage, NameOf(unit.type)));
+                const int more = unit.type == JingYingQiBing ? c.riderMoreHp : c.footMoreHp;
+                EXPECT_EQ(unit.hp, before.hp + more);
+                EXPECT_EQ(unit.maxHp, before.maxHp + more);
+                EXPECT_FLOAT_EQ(unit.runSpeed, unit.prop.runSpeed * c.runFactor);
+                EXPECT_FLOAT_EQ(unit.AttackInterval(), unit.prop.attackSpeed * c.attackFactor);
+                EXPECT_FLOAT_EQ(unit.SkillCooldown(), unit.prop.skillCD * c.cooldownFactor);
+            }
+        }
+        wheel.*c.bonus = 0;
+    }
+}
+
 TEST_F(LevelServiceTest, OnlyATrialDefeatPaysByItsStage)
 {
     for (const auto& [stage, factor] : {std::pair{0, 1}, {1, 2}, {2, 4}}) {

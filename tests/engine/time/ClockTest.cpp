@@ -63,6 +63,36 @@ TEST(ClockTest, AnAwaitedOutsideClockIsFollowedAndADeviceSetForwardSpendsNothing
     EXPECT_EQ(offline.UnixSeconds(), kTenDaysOn + 21) << "without an answer, the device again";
 }
 
+TEST(ClockTest, AnOutsideClockBringsBackATimeHeldAheadOfIt)
+{
+    constexpr std::int64_t kNow = 1'000'000;
+    constexpr std::int64_t kYearOn = kNow + 365 * 86'400;
+
+    // The last run wrote a year ahead, and the device still reads that year.
+    Clock clock;
+    clock.SetCalendar(kYearOn);
+    clock.AwaitOutside(20);
+    clock.HoldTo(UnixTicks(kYearOn));
+    clock.Advance(1);
+    EXPECT_EQ(clock.UnixSeconds(), kYearOn + 1);
+
+    clock.FollowOutside(UnixTicks(kNow));
+    EXPECT_EQ(clock.UnixSeconds(), kNow);
+    clock.Advance(1);
+    EXPECT_EQ(clock.UnixSeconds(), kNow + 1);
+    EXPECT_EQ(clock.BroughtBack(), 1);
+
+    // Nor does a save written in that future carry the calendar there again.
+    clock.HoldTo(UnixTicks(kYearOn));
+    EXPECT_EQ(clock.UnixSeconds(), kNow + 1);
+    EXPECT_EQ(clock.BroughtBack(), 2);
+
+    // Two right clocks only differ: the calendar does not run back for that.
+    clock.FollowOutside(UnixTicks(kNow - 60));
+    EXPECT_EQ(clock.UnixSeconds(), kNow + 1);
+    EXPECT_EQ(clock.BroughtBack(), 2);
+}
+
 TEST(ClockTest, ALocalTimeAroundAChangeOfDaylightSavingNamesTheRightMoment)
 {
     const TimeZone berlin("CET-1CEST,M3.5.0,M10.5.0/3");
