@@ -32,6 +32,27 @@ std::int64_t Now()
 }
 
 constexpr std::string_view kTries = "tries";
+
+/// A name shows as it is written: no control character, NUL included, and no mark that turns the direction
+/// of what follows, with which one name could pass for another.
+void CheckShownName(const char* field, std::string_view name)
+{
+    constexpr std::array<std::string_view, 12> kDirectionMarks{
+        "\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
+        "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
+    const bool hasControl = std::ranges::any_of(name, [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+    // U+0080 to U+009F.
+    bool hasWideControl = false;
+    for (std::size_t at = 0; at + 1 < name.size(); ++at)
+        hasWideControl = hasWideControl || (name[at] == '\xC2' && static_cast<unsigned char>(name[at + 1]) >= 0x80 &&
+                                            static_cast<unsigned char>(name[at + 1]) <= 0x9F);
+    if (hasControl || hasWideControl ||
+        std::ranges::any_of(kDirectionMarks, [name](std::string_view mark) { return name.find(mark) != std::string_view::npos; }))
+        throw Refusal(HttpStatus::BadRequest,
+                      "\"{}\" must not hold control characters or marks that turn the text's direction", field);
+}
 constexpr std::string_view kNewAccounts = "new accounts from this address";
 
 Json ToJson(const Leaderboard::Entry& entry)
@@ -69,7 +90,7 @@ BackendReply BackendReply::Failure(HttpStatus status, std::string_view reason)
 Backend::Backend(const BackendOptions& options)
     : m_database(options.file), m_hashEffort(options.hashEffort),
       m_tokenLifetime(options.limits.tokenLifetime),
-      m_wrongByAccount(options.limits.wrongLoginsPerAccount, options.limits.loginWindow),
+      m_guessesByAccount(options.limits.wrongLoginsPerAccount, options.limits.loginWindow),
       m_wrongByAddress(options.limits.wrongLoginsPerAddress, options.limits.loginWindow),
       m_newByAddress(options.limits.accountsPerAddress, options.limits.accountWindow), m_dice(options.seed)
 {
@@ -95,6 +116,29 @@ BackendReply Backend::Handle(std::string_view operation, const std::string& toke
         BackendReply reply = BackendReply::Failure(HttpStatus::ServerError, "the server could not answer");
         reply.fault = error.what();
         return reply;
+    }
+}
+
+Work Backend::WorkOf(std::string_view operation, std::string_view body)
+{
+    static const std::map<std::string_view, Work> kinds{
+        {"createAccount", Work::Hash}, {"login", Work::Hash},         {"loginOutside", Work::Quick},
+        {"updateUser", Work::Costly},  {"search", Work::Costly},      {"reportScore", Work::Costly},
+    };
+    const auto kind = kinds.find(operation);
+    if (kind == kinds.end())
+        return Work::Read;
+    if (operation != "login")
+        return kind->second;
+    // A device's password, or a name nobody has, needs no hash.
+    try {
+        const Json request = Json::parse(body, nullptr, false);
+        const std::string name = RequestFields(request).Text("userName", kLongestName);
+        std::optional<Account> account;
+        m_database.Read([&](Connection& connection) { account = Accounts(connection).FindByName(name); });
+        return account && account->passwordHash ? Work::Hash : Work::Quick;
+    } catch (const std::exception&) {
+        return Work::Quick;
     }
 }
 
@@ -128,6 +172,7 @@ Json Backend::CreateAccount(const Call& call)
 {
     const std::string name = call.fields.Text("userName", kLongestName);
     const std::string password = call.fields.Text("password", kLongestSecret);
+    CheckShownName("userName", name);
     if (call.FromOutside())
         m_newByAddress.Check(call.address, kNewAccounts);
     const std::string hash = HashPassword(password, m_hashEffort);
@@ -149,8 +194,9 @@ Json Backend::Login(const Call& call)
 {
     const std::string name = call.fields.Text("userName", kLongestName);
     const std::string password = call.fields.Text("password", kLongestSecret);
-    // Each try is counted before it is checked, and given back if it was right, so that a crowd of guesses at
-    // once cannot pass the limit together.
+    // Each try from outside is counted before it is checked, and given back if it was right, so that a crowd
+    // of guesses at once cannot pass the limit together.
+    const bool hasGuessedWrong = call.FromOutside() && m_wrongByAddress.Count(call.address) > 0;
     if (call.FromOutside())
         m_wrongByAddress.Take(call.address, kTries);
 
@@ -160,12 +206,12 @@ Json Backend::Login(const Call& call)
         account = Accounts(connection).FindByName(name);
         holder = Accounts(connection).HolderOf(password, SecretKind::DevicePassword, Now());
     });
-    // A device password cannot be guessed and costs no hash, so its account is never locked: a stranger who
-    // knows a player's name cannot keep the player's own device out.
+    // A device password cannot be guessed and costs no hash, so its account is never spaced. Nor is anyone
+    // who has not guessed wrong: a stranger who knows a player's name cannot keep the player out.
     const bool byDevice = account && !account->passwordHash;
-    if (call.FromOutside() && !byDevice) {
+    if (hasGuessedWrong && !byDevice) {
         try {
-            m_wrongByAccount.Take(name, kTries);
+            m_guessesByAccount.Take(name, kTries);
         } catch (const Refusal&) {
             m_wrongByAddress.GiveBack(call.address);
             throw;
@@ -174,11 +220,13 @@ Json Backend::Login(const Call& call)
     // Between the two transactions, so that the slow hash keeps nobody from writing.
     const bool accepted =
         byDevice ? holder == account->id : account && MatchesHash(password, *account->passwordHash);
-    if (!accepted)
+    if (!accepted) {
+        if (call.FromOutside() && !byDevice)
+            m_guessesByAccount.CountWrong(name);
         throw Refusal(HttpStatus::Unauthorized, "wrong user name or password");
+    }
     if (call.FromOutside())
         m_wrongByAddress.GiveBack(call.address);
-    m_wrongByAccount.Forget(name);
 
     Json reply;
     m_database.Write([&](Connection& connection) {
@@ -223,6 +271,9 @@ Json Backend::UpdateUser(const Call& call)
 {
     const UserId user = Caller(call);
     Profiles::Values values = call.fields.Texts("customData");
+    for (const char* shown : {"name", "userName"})
+        if (const auto name = values.find(shown); name != values.end())
+            CheckShownName(shown, name->second);
     const bool replace = call.fields.Flag("replace");
     const bool refresh = call.fields.Flag("refresh");
 

@@ -15,13 +15,23 @@ namespace fc {
 /// What a caller may try, and for how long a login lasts. Calls from within the process are the player's own,
 /// and are not limited.
 struct AccountLimits {
-    /// Wrong passwords within `loginWindow`, after which the account, or the address, has to wait.
+    /// Wrong passwords within `loginWindow`. An address past its share waits for the window's end. An
+    /// account past its share is guessed at, from addresses that have guessed wrong, once in each
+    /// `loginWindow / wrongLoginsPerAccount`; from any other address it is tried at once.
     int wrongLoginsPerAccount = 10;
     int wrongLoginsPerAddress = 30;
     std::chrono::seconds loginWindow = std::chrono::minutes(15);
     int accountsPerAddress = 50;
     std::chrono::seconds accountWindow = std::chrono::hours(1);
     std::chrono::seconds tokenLifetime = std::chrono::hours(24);
+};
+
+/// Where a request is answered, so that costly work keeps nobody else waiting.
+enum class Work {
+    Read,   ///< quick, and never waits for a writer
+    Quick,  ///< writes, but needs no hash
+    Hash,   ///< checks or makes a password hash
+    Costly, ///< a search, or a write of the player's
 };
 
 struct BackendOptions {
@@ -53,6 +63,9 @@ public:
     /// Opens the file now instead of on first need, and throws if that fails.
     void Open();
 
+    /// Where `Handle` should be called for this request; reads what it must to tell. Never throws.
+    Work WorkOf(std::string_view operation, std::string_view body);
+
     /// Never throws, and a request that fails has changed nothing. `address` is the caller's, and empty for a
     /// call from within the process.
     BackendReply Handle(std::string_view operation, const std::string& token, std::string_view body,
@@ -82,7 +95,7 @@ private:
     Database m_database;
     const HashEffort m_hashEffort;
     const std::chrono::seconds m_tokenLifetime;
-    Throttle m_wrongByAccount;
+    Spacing m_guessesByAccount;
     Throttle m_wrongByAddress;
     Throttle m_newByAddress;
     std::mutex m_rolling;

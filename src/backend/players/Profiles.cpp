@@ -78,24 +78,35 @@ void Profiles::Store(UserId user, const Values& values)
 std::vector<UserId> Profiles::PickAtRandom(const std::vector<Condition>& conditions, std::size_t count,
                                            const Dice& dice)
 {
-    std::string matching = "FROM profiles WHERE true";
+    std::string matching = "SELECT user_id FROM profiles WHERE true";
     SqlValues values;
     for (const Condition& condition : conditions) {
         matching += ToSql(condition);
         values.emplace_back(condition.value);
     }
 
-    const std::int64_t matches = m_connection.Number("SELECT count(*) " + matching, values).value();
-    std::set<std::int64_t> places;
-    while (places.size() < std::min(count, static_cast<std::size_t>(matches)))
-        places.insert(dice(matches));
+    // Those who match are gathered from a random player on, and then from the first up to that one, until
+    // the budget is spent: among few players every match is found, and among many a search costs no more.
+    const std::int64_t last = m_connection.Number("SELECT coalesce(max(user_id), 0) FROM profiles").value();
+    values.emplace_back(dice(last + 1));
+    std::vector<UserId> found;
+    {
+        const Connection::Budget budget(m_connection, kSearchSteps);
+        for (const char* part : {" AND user_id >= ?", " AND user_id < ?"}) {
+            Rows rows = m_connection.Query(matching + part, values);
+            while (rows.Next())
+                found.push_back(rows.Number(0));
+            if (budget.IsSpent())
+                break;
+        }
+    }
 
     std::vector<UserId> picked;
-    values.emplace_back();
-    for (const std::int64_t place : places) {
-        values.back() = place;
-        picked.push_back(
-            m_connection.Number("SELECT user_id " + matching + " LIMIT 1 OFFSET ?", values).value());
+    while (picked.size() < count && !found.empty()) {
+        const auto place = static_cast<std::size_t>(dice(static_cast<std::int64_t>(found.size())));
+        picked.push_back(found[place]);
+        found[place] = found.back();
+        found.pop_back();
     }
     return picked;
 }
