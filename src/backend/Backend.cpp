@@ -123,7 +123,7 @@ Work Backend::WorkOf(std::string_view operation, std::string_view body)
 {
     static const std::map<std::string_view, Work> kinds{
         {"createAccount", Work::Hash}, {"login", Work::Hash},         {"loginOutside", Work::Quick},
-        {"updateUser", Work::Costly},  {"search", Work::Costly},      {"reportScore", Work::Costly},
+        {"updateUser", Work::Write},   {"search", Work::Search},      {"reportScore", Work::Write},
     };
     const auto kind = kinds.find(operation);
     if (kind == kinds.end())

@@ -31,7 +31,8 @@ enum class Work {
     Read,   ///< quick, and never waits for a writer
     Quick,  ///< writes, but needs no hash
     Hash,   ///< checks or makes a password hash
-    Costly, ///< a search, or a write of the player's
+    Search,
+    Write,  ///< a player's own
 };
 
 struct BackendOptions {

@@ -79,7 +79,8 @@ void AddLimits(CLI::App& app, fc::ServerLimits& server, fc::AccountLimits& accou
              "Threads that carry the connections and answer cheap requests; 0 for one a core, up to 16");
     AddLane(app, "quick", server.quick, "Threads for device logins");
     AddLane(app, "hash", server.hashing, "Threads that check and make passwords, 64 MiB each");
-    AddLane(app, "costly", server.costly, "Threads for searches and players' writes");
+    AddLane(app, "search", server.searching, "Threads for searches");
+    AddLane(app, "write", server.writing, "Threads for players' writes");
     AddLimit(app, "--wrong-logins-per-account", accounts.wrongLoginsPerAccount,
              "Within the login window; then guesses from addresses that guessed wrong are spaced out");
     AddLimit(app, "--wrong-logins-per-address", accounts.wrongLoginsPerAddress,

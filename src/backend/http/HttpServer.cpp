@@ -190,7 +190,8 @@ struct HttpServer::Impl {
     /// Their work, ended, still finds the contexts: it only queues there.
     Lane quick;
     Lane hashing;
-    Lane costly;
+    Lane searching;
+    Lane writing;
     std::vector<std::thread> threads;
 };
 
@@ -427,7 +428,10 @@ private:
             Answer(Handle(std::string(operation), token));
             return;
         }
-        Lane& lane = work == Work::Quick ? m_server.quick : work == Work::Hash ? m_server.hashing : m_server.costly;
+        Lane& lane = work == Work::Quick    ? m_server.quick
+                     : work == Work::Hash   ? m_server.hashing
+                     : work == Work::Search ? m_server.searching
+                                            : m_server.writing;
         auto reply = std::make_shared<BackendReply>();
         const Lane::Verdict verdict = lane.Submit(
             m_address, token,
@@ -586,7 +590,7 @@ HttpServer::Impl::Impl(Backend& owner, const std::string& host, int wanted, cons
           return made;
       }()),
       acceptor(*contexts.front()), acceptPause(*contexts.front()), quick(given.quick), hashing(given.hashing),
-      costly(given.costly)
+      searching(given.searching), writing(given.writing)
 {
     const std::size_t allowed = ConnectionsTheSystemAllows();
     if (limits.connections == 0 || limits.connections > allowed)

@@ -32,8 +32,9 @@ struct ServerLimits {
     LaneLimits quick{.threads = 4, .queue = 1024, .perAddress = 0, .perToken = 0};
     /// Password hashes: each takes 64 MiB and a tenth of a second.
     LaneLimits hashing{.threads = 2, .queue = 16, .perAddress = 1, .perToken = 0};
-    /// Searches and a player's writes.
-    LaneLimits costly{.threads = 2, .queue = 64, .perAddress = 4, .perToken = 2};
+    LaneLimits searching{.threads = 4, .queue = 64, .perAddress = 4, .perToken = 2};
+    /// A player's writes, which take their turns at the file.
+    LaneLimits writing{.threads = 2, .queue = 256, .perAddress = 8, .perToken = 2};
 };
 
 /// Serves a back end over plain HTTP, on threads of its own, for as long as it lives. A connection that
