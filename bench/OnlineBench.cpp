@@ -128,13 +128,13 @@ public:
 
     int Port() const { return m_port; }
 
-    /// What it holds of the machine's memory now.
+    /// What it holds of the machine's memory now, but for the pages of its file.
     double ResidentMegabytes() const
     {
         std::ifstream status(fmt::format("/proc/{}/status", m_id));
         for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmRSS:"))
-                return std::stod(line.substr(6)) / 1024;
+            if (line.starts_with("RssAnon:"))
+                return std::stod(line.substr(8)) / 1024;
         return 0;
     }
 
@@ -558,8 +558,8 @@ Calm PlayFor(int port, const std::vector<std::string>& tokens, std::chrono::seco
 /// Each attack in turn, beside the players, with a newcomer's view of each.
 void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
 {
-    const double before = server.ResidentMegabytes();
     const std::vector<std::pair<const char*, void (*)(Attack&)>> attacks{
+        {"calm", [](Attack&) {}},
         {"smuggle", [](Attack& attack) { attack.Smuggle(); }},
         {"trickle", [](Attack& attack) { attack.Trickle(); }},
         {"one_byte_chunks", [](Attack& attack) { attack.OneByteChunks(); }},
@@ -573,7 +573,8 @@ void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
     };
     double worstP99 = 0;
     double worstDeviceLogin = 0;
-    double peak = before;
+    double before = 0;
+    double peak = 0;
     int secondAnswers = 0;
     double ownerWorst = 0;
     const Stopwatch::time_point start = Stopwatch::now();
@@ -593,6 +594,8 @@ void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
         while (probing.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready)
             peak = std::max(peak, server.ResidentMegabytes());
         attacking.get();
+        if (i == 0)
+            before = server.ResidentMegabytes();
         fmt::print("{}: fresh_median_ms={:.2f} fresh_p99_ms={:.2f} fresh_worst_ms={:.0f} "
                    "device_login_p99_ms={:.1f} device_login_worst_ms={:.0f}{}{}{}\n",
                    attacks[i].first, probe.pings.Median(), probe.pings.P99(), probe.worstPing,

@@ -2,6 +2,7 @@
 #include "backend/http/HttpServer.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -117,6 +118,10 @@ void ServeUntilStopped(const std::string& address, fc::BackendOptions options, f
 
 int main(int argc, char** argv)
 {
+    // Bodies of a request and the memory of a hash are freed back to the system, not kept in each thread's
+    // heap: memory that a crowd took comes back once it has gone.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+
     std::string address = "127.0.0.1:8471";
     std::string file = "fennowcrag-server.db";
     fc::BackendOptions options;
