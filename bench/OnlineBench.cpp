@@ -354,7 +354,8 @@ struct Attack {
         const std::string hidden = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
         const std::string head = "POST /v1/ping HTTP/1.1\r\nHost: x\r\n";
         const std::vector<std::string> framings{
-            head + "Content-Length: 0\r\nContent-Length: " + std::to_string(hidden.size()) + "\r\n\r\n" + hidden,
+            head + "Content-Length: 0\r\nContent-Length: " + std::to_string(hidden.size()) + "\r\n\r\n" +
+                hidden,
             head + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + hidden,
             head + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n" + hidden,
             head + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}0\r\n\r\n" + hidden,
@@ -382,7 +383,10 @@ struct Attack {
              std::chrono::milliseconds(100), "127.0.5");
     }
 
-    void Fill() { Hold(32, 32, "POST /v1/ping HTTP/1.1\r\n", "X-Slow: 1\r\n", std::chrono::seconds(1), "127.0.6"); }
+    void Fill()
+    {
+        Hold(32, 32, "POST /v1/ping HTTP/1.1\r\n", "X-Slow: 1\r\n", std::chrono::seconds(1), "127.0.6");
+    }
 
     /// Bodies of the largest size, all but their last byte, on 1,024 connections from 32 addresses.
     void Bodies(int threads)
@@ -393,8 +397,8 @@ struct Attack {
         Crowd(threads, [&](int thread) {
             std::vector<std::unique_ptr<Line>> lines;
             for (int i = 0; i < 1024 / threads && GoesOn(0); ++i) {
-                auto line = std::make_unique<Line>(fmt::format("127.0.7.{}", (thread * 1024 / threads + i) / 32 + 1),
-                                                   port, 2);
+                auto line = std::make_unique<Line>(
+                    fmt::format("127.0.7.{}", (thread * 1024 / threads + i) / 32 + 1), port, 2);
                 line->Send(head);
                 line->Send(body);
                 if (line->HasSpoken()) {
@@ -471,8 +475,8 @@ struct Attack {
                 Line line("127.0.0.6", port);
                 line.Send(login);
                 const int status = line.Receive();
-                ownerWorstMilliseconds = std::max(
-                    ownerWorstMilliseconds, status == 200 ? MillisecondsSince(start) : 1e6);
+                ownerWorstMilliseconds =
+                    std::max(ownerWorstMilliseconds, status == 200 ? MillisecondsSince(start) : 1e6);
                 std::this_thread::sleep_until(start + std::chrono::milliseconds(500));
             }
         });
@@ -481,8 +485,8 @@ struct Attack {
             for (int round = 0; GoesOn(round); ++round) {
                 if (!line || !line->IsOpen())
                     line = std::make_unique<Line>("127.0.0.4", port);
-                line->Send(Request(
-                    "login", fmt::format(R"({{"userName":"{}","password":"guess {} {}"}})", kOwner, thread, round)));
+                line->Send(Request("login", fmt::format(R"({{"userName":"{}","password":"guess {} {}"}})",
+                                                        kOwner, thread, round)));
                 answers.Add(line->Receive());
             }
         });
@@ -501,7 +505,8 @@ struct Probe {
     void Run(int port, Stopwatch::time_point end)
     {
         std::future<void> logins = std::async(std::launch::async, [&] {
-            const std::string login = Request("loginOutside", R"({"platformKey":"G","platformUserId":"probe"})");
+            const std::string login =
+                Request("loginOutside", R"({"platformKey":"G","platformUserId":"probe"})");
             for (int round = 0; round < Attack::kMostTries && Stopwatch::now() < end; ++round) {
                 const Stopwatch::time_point start = Stopwatch::now();
                 Line line("127.0.0.10", port);
@@ -578,9 +583,9 @@ void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
     int secondAnswers = 0;
     double ownerWorst = 0;
     const Stopwatch::time_point start = Stopwatch::now();
-    std::future<Calm> players = std::async(std::launch::async, PlayFor, server.Port(), tokens,
-                                           std::chrono::duration_cast<std::chrono::seconds>(
-                                               kAttackTime * static_cast<int>(attacks.size())));
+    std::future<Calm> players = std::async(
+        std::launch::async, PlayFor, server.Port(), tokens,
+        std::chrono::duration_cast<std::chrono::seconds>(kAttackTime * static_cast<int>(attacks.size())));
     for (std::size_t i = 0; i < attacks.size(); ++i) {
         const Stopwatch::time_point end = start + kAttackTime * static_cast<int>(i + 1);
         Attack attack{.port = server.Port(), .end = end, .searchToken = tokens.back()};
@@ -600,7 +605,8 @@ void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
                    "device_login_p99_ms={:.1f} device_login_worst_ms={:.0f}{}{}{}\n",
                    attacks[i].first, probe.pings.Median(), probe.pings.P99(), probe.worstPing,
                    probe.deviceLogins.P99(), probe.worstDeviceLogin, attack.answers.Summary(),
-                   attack.secondAnswers > 0 ? fmt::format(" second_answers={}", attack.secondAnswers.load()) : "",
+                   attack.secondAnswers > 0 ? fmt::format(" second_answers={}", attack.secondAnswers.load())
+                                            : "",
                    attack.ownerWorstMilliseconds > 0
                        ? fmt::format(" owner_login_worst_ms={:.0f}", attack.ownerWorstMilliseconds)
                        : "");
@@ -626,9 +632,10 @@ const Measurement kOnline(
         static std::vector<std::string> servers;
         command.add_flag("--abuse", abused,
                          "Then attacks, one after another, while a newcomer pings and logs in");
-        command.add_option("--server", servers,
-                           "The fennowcrag-server programs to load in turn, on copies of one file; by "
-                           "default the one beside this program")
+        command
+            .add_option("--server", servers,
+                        "The fennowcrag-server programs to load in turn, on copies of one file; by "
+                        "default the one beside this program")
             ->type_name("PROGRAM");
         command.callback([] {
             const std::filesystem::path folder = std::filesystem::temp_directory_path() /
@@ -636,7 +643,8 @@ const Measurement kOnline(
             std::filesystem::create_directory(folder);
             const std::vector<std::string> tokens = Populate(folder / "made.db");
             if (servers.empty())
-                servers.push_back(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "fennowcrag-server");
+                servers.push_back(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                                  "fennowcrag-server");
             for (std::size_t i = 0; i < servers.size(); ++i) {
                 const std::filesystem::path file = folder / fmt::format("online-{}.db", i);
                 std::filesystem::copy_file(folder / "made.db", file);

@@ -37,21 +37,23 @@ constexpr std::string_view kTries = "tries";
 /// of what follows, with which one name could pass for another.
 void CheckShownName(const char* field, std::string_view name)
 {
-    constexpr std::array<std::string_view, 12> kDirectionMarks{
-        "\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
-        "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"};
-    const bool hasControl = std::ranges::any_of(name, [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-    });
+    constexpr std::array<std::string_view, 12> kDirectionMarks{"\u061C", "\u200E", "\u200F", "\u202A",
+                                                               "\u202B", "\u202C", "\u202D", "\u202E",
+                                                               "\u2066", "\u2067", "\u2068", "\u2069"};
+    const bool hasControl =
+        std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
     // U+0080 to U+009F.
     bool hasWideControl = false;
     for (std::size_t at = 0; at + 1 < name.size(); ++at)
-        hasWideControl = hasWideControl || (name[at] == '\xC2' && static_cast<unsigned char>(name[at + 1]) >= 0x80 &&
-                                            static_cast<unsigned char>(name[at + 1]) <= 0x9F);
-    if (hasControl || hasWideControl ||
-        std::ranges::any_of(kDirectionMarks, [name](std::string_view mark) { return name.find(mark) != std::string_view::npos; }))
+        hasWideControl =
+            hasWideControl || (name[at] == '\xC2' && static_cast<unsigned char>(name[at + 1]) >= 0x80 &&
+                               static_cast<unsigned char>(name[at + 1]) <= 0x9F);
+    if (hasControl || hasWideControl || std::ranges::any_of(kDirectionMarks, [name](std::string_view mark) {
+            return name.find(mark) != std::string_view::npos;
+        }))
         throw Refusal(HttpStatus::BadRequest,
-                      "\"{}\" must not hold control characters or marks that turn the text's direction", field);
+                      "\"{}\" must not hold control characters or marks that turn the text's direction",
+                      field);
 }
 constexpr std::string_view kNewAccounts = "new accounts from this address";
 
@@ -122,8 +124,8 @@ BackendReply Backend::Handle(std::string_view operation, const std::string& toke
 Work Backend::WorkOf(std::string_view operation, std::string_view body)
 {
     static const std::map<std::string_view, Work> kinds{
-        {"createAccount", Work::Hash}, {"login", Work::Hash},         {"loginOutside", Work::Quick},
-        {"updateUser", Work::Write},   {"search", Work::Search},      {"reportScore", Work::Write},
+        {"createAccount", Work::Hash}, {"login", Work::Hash},    {"loginOutside", Work::Quick},
+        {"updateUser", Work::Write},   {"search", Work::Search}, {"reportScore", Work::Write},
     };
     const auto kind = kinds.find(operation);
     if (kind == kinds.end())

@@ -28,11 +28,12 @@ struct AccountLimits {
 
 /// Where a request is answered, so that costly work keeps nobody else waiting.
 enum class Work {
-    Read,   ///< quick, and never waits for a writer
+    Inline, ///< quick enough to answer wherever the request was read
+    Read,   ///< never waits for a writer
     Quick,  ///< writes, but needs no hash
     Hash,   ///< checks or makes a password hash
     Search,
-    Write,  ///< a player's own
+    Write, ///< a player's own
 };
 
 struct BackendOptions {

@@ -106,8 +106,12 @@ protected:
         return {std::stoi(answer.substr(9, 3)), answer.substr(answer.find("\r\n\r\n") + 4)};
     }
 
+    /// Once the log has been moved into the file, which the back end also does a while after each write.
     std::string BytesOnDisk() const
     {
+        Connection settling(folder.Path() / "online.db");
+        for (int i = 0; i < 100 && settling.Number("PRAGMA wal_checkpoint(TRUNCATE)") != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ostringstream bytes;
         for (const char* file : {"online.db", "online.db-wal"})
             bytes << std::ifstream(folder.Path() / file, std::ios::binary).rdbuf();
@@ -517,8 +521,8 @@ TEST_F(BackendTest, AFramingThatCouldBeReadTwoWaysGetsOneRefusalAndTheClose)
         {"chunked not last", head + "Transfer-Encoding: chunked, gzip\r\n\r\n0\r\n\r\n" + hidden},
         {"packed, then chunked", head + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n" + hidden},
         {"identity", head + "Transfer-Encoding: identity\r\n\r\n" + hidden},
-        {"chunked twice", head + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" +
-                              hidden},
+        {"chunked twice",
+         head + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + hidden},
         {"a bad chunk size", chunked + "zz\r\n{}\r\n0\r\n\r\n" + hidden},
         {"a chunk size past any body", chunked + "ffffffffffffffffff\r\n{}\r\n0\r\n\r\n" + hidden},
         {"chunk data without its line end", chunked + "2\r\n{}0\r\n\r\n" + hidden},
@@ -561,7 +565,8 @@ TEST_F(BackendTest, ANameShowsAsItIsWritten)
             backend.Handle("createAccount", "", Json{{"userName", name}, {"password", "p"}}.dump());
         EXPECT_EQ(created.status, HttpStatus::BadRequest) << name;
         EXPECT_THAT(created.body, HasSubstr("control characters")) << name;
-        const BackendReply updated = backend.Handle("updateUser", token, Json{{"customData", {{"name", name}}}}.dump());
+        const BackendReply updated =
+            backend.Handle("updateUser", token, Json{{"customData", {{"name", name}}}}.dump());
         EXPECT_EQ(updated.status, HttpStatus::BadRequest) << name;
     }
     Ask("createAccount", {{"userName", "Zo\u00eb \u2606 \u0645\u0631\u064a\u0645"}, {"password", "p"}});

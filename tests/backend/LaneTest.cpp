@@ -18,7 +18,9 @@ TEST(LaneTest, ACallerPastItsShareOrAFullQueueIsToldAtOnce)
 
     // One runs and blocks the lane; two wait.
     std::promise<void> start;
-    EXPECT_EQ(lane.Submit("a", "", [&] { start.set_value(), blocked(); }, count), Lane::Verdict::Taken);
+    EXPECT_EQ(lane.Submit(
+                  "a", "", [&] { start.set_value(), blocked(); }, count),
+              Lane::Verdict::Taken);
     start.get_future().wait();
     EXPECT_EQ(lane.Submit("a", "t", blocked, count), Lane::Verdict::Taken);
     EXPECT_EQ(lane.Submit("a", "", blocked, count), Lane::Verdict::OverShare);
@@ -30,7 +32,9 @@ TEST(LaneTest, ACallerPastItsShareOrAFullQueueIsToldAtOnce)
     release.set_value();
     while (done < 3)
         std::this_thread::yield();
-    EXPECT_EQ(lane.Submit("a", "t", [] {}, [] {}), Lane::Verdict::Taken);
+    EXPECT_EQ(lane.Submit(
+                  "a", "t", [] {}, [] {}),
+              Lane::Verdict::Taken);
 }
 
 } // namespace

@@ -79,8 +79,9 @@ std::string_view Trimmed(std::string_view text)
 
 bool IsOperation(std::string_view name)
 {
-    return !name.empty() && name.size() <= 32 &&
-           std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    return !name.empty() && name.size() <= 32 && std::ranges::all_of(name, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
 }
 
 std::string BearerToken(const http::request<http::string_body>& request)
@@ -105,8 +106,7 @@ public:
             if (m_verdict != Verdict::Reading)
                 return m_verdict;
             if (byte == '\0' || (m_previous == '\r' && byte != '\n') ||
-                (byte == '\n' && m_previous != '\r') ||
-                (m_lineLength == 0 && (byte == ' ' || byte == '\t')))
+                (byte == '\n' && m_previous != '\r') || (m_lineLength == 0 && (byte == ' ' || byte == '\t')))
                 m_verdict = Verdict::Malformed;
             else if (byte == '\n') {
                 if (m_lineLength == 1 && m_sawLine)
@@ -188,6 +188,7 @@ struct HttpServer::Impl {
     int port = 0;
 
     /// Their work, ended, still finds the contexts: it only queues there.
+    Lane reading;
     Lane quick;
     Lane hashing;
     Lane searching;
@@ -293,12 +294,14 @@ private:
     void Receive()
     {
         const auto room = m_buffer.prepare(kReadSize);
-        m_socket.async_read_some(room, [self = shared_from_this()](const ErrorCode& error, std::size_t count) {
+        m_socket.async_read_some(room, [self = shared_from_this()](const ErrorCode& error,
+                                                                   std::size_t count) {
             self->m_buffer.commit(count);
             if (self->m_expired) {
                 self->Refuse(HttpStatus::RequestTimeout,
                              fmt::format("a request must arrive whole within {} s",
-                                         (self->m_phase == Phase::Head ? self->HeadTime() : self->m_server.limits.longestArrival)
+                                         (self->m_phase == Phase::Head ? self->HeadTime()
+                                                                       : self->m_server.limits.longestArrival)
                                              .count()));
             } else if (error)
                 self->Close();
@@ -356,15 +359,18 @@ private:
         const auto& request = m_parser->get();
         const auto lengths = request.equal_range(http::field::content_length);
         const auto codings = request.equal_range(http::field::transfer_encoding);
-        const std::size_t lengthCount = static_cast<std::size_t>(std::distance(lengths.first, lengths.second));
-        const std::size_t codingCount = static_cast<std::size_t>(std::distance(codings.first, codings.second));
+        const std::size_t lengthCount =
+            static_cast<std::size_t>(std::distance(lengths.first, lengths.second));
+        const std::size_t codingCount =
+            static_cast<std::size_t>(std::distance(codings.first, codings.second));
         if (lengthCount > 1 || (lengthCount == 1 && codingCount > 0) ||
             (lengthCount == 1 &&
              !std::ranges::all_of(lengths.first->value(), [](char c) { return c >= '0' && c <= '9'; }))) {
             Refuse(HttpStatus::BadRequest, "a request has one length, or is sent in chunks");
             return false;
         }
-        if (codingCount > 1 || (codingCount == 1 && !SameLetters(Trimmed(codings.first->value()), "chunked"))) {
+        if (codingCount > 1 ||
+            (codingCount == 1 && !SameLetters(Trimmed(codings.first->value()), "chunked"))) {
             Refuse(HttpStatus::NotImplemented, "a body is sent as it is, or in chunks");
             return false;
         }
@@ -373,8 +379,9 @@ private:
             return false;
         }
 
-        const std::size_t body = codingCount > 0 ? Backend::kLongestBody
-                                                 : static_cast<std::size_t>(m_parser->content_length().value_or(0));
+        const std::size_t body = codingCount > 0
+                                     ? Backend::kLongestBody
+                                     : static_cast<std::size_t>(m_parser->content_length().value_or(0));
         if (body > HttpServer::kSmallBody) {
             if (!m_server.ReserveBody(body)) {
                 Refuse(HttpStatus::Unavailable, "the server is busy, try again in a moment");
@@ -424,11 +431,12 @@ private:
         Backend& backend = m_server.backend;
         const std::string token = BearerToken(request);
         const Work work = backend.WorkOf(operation, request.body());
-        if (work == Work::Read) {
+        if (work == Work::Inline) {
             Answer(Handle(std::string(operation), token));
             return;
         }
-        Lane& lane = work == Work::Quick    ? m_server.quick
+        Lane& lane = work == Work::Read     ? m_server.reading
+                     : work == Work::Quick  ? m_server.quick
                      : work == Work::Hash   ? m_server.hashing
                      : work == Work::Search ? m_server.searching
                                             : m_server.writing;
@@ -444,7 +452,8 @@ private:
         if (verdict == Lane::Verdict::OverShare)
             Answer(BackendReply::Failure(HttpStatus::TooManyRequests, "too many requests at once, wait 1 s"));
         else if (verdict == Lane::Verdict::Busy)
-            Answer(BackendReply::Failure(HttpStatus::Unavailable, "the server is busy, try again in a moment"));
+            Answer(
+                BackendReply::Failure(HttpStatus::Unavailable, "the server is busy, try again in a moment"));
     }
 
     /// On any thread: the request is not touched by any other while its answer is made.
@@ -478,14 +487,14 @@ private:
     {
         m_phase = Phase::Writing;
         m_expired = false;
-        m_answer = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
-                               "Date: {}\r\n{}\r\n{}",
-                               static_cast<int>(status), ReasonPhrase(status), body.size(), HttpDate(),
-                               keep ? fmt::format("Keep-Alive: timeout={}, max={}\r\n",
-                                                  m_server.limits.idle.count(),
-                                                  m_server.limits.requestsPerConnection)
-                                    : "Connection: close\r\n",
-                               body);
+        m_answer =
+            fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+                        "Date: {}\r\n{}\r\n{}",
+                        static_cast<int>(status), ReasonPhrase(status), body.size(), HttpDate(),
+                        keep ? fmt::format("Keep-Alive: timeout={}, max={}\r\n", m_server.limits.idle.count(),
+                                           m_server.limits.requestsPerConnection)
+                             : "Connection: close\r\n",
+                        body);
         const auto send = [self = shared_from_this(), keep] {
             self->Arm(Clock::now() + kLongestWrite);
             asio::async_write(self->m_socket, asio::buffer(self->m_answer),
@@ -506,10 +515,11 @@ private:
         }
         // Held back without a thread.
         m_timer.expires_after(HttpServer::kHold);
-        m_timer.async_wait([send, generation = ++m_generation, self = shared_from_this()](const ErrorCode& error) {
-            if (!error && generation == self->m_generation)
-                send();
-        });
+        m_timer.async_wait(
+            [send, generation = ++m_generation, self = shared_from_this()](const ErrorCode& error) {
+                if (!error && generation == self->m_generation)
+                    send();
+            });
     }
 
     /// Says it is done, and reads what the client still sends for a while, so that the client reads the
@@ -589,8 +599,8 @@ HttpServer::Impl::Impl(Backend& owner, const std::string& host, int wanted, cons
               made.push_back(std::make_unique<asio::io_context>(1));
           return made;
       }()),
-      acceptor(*contexts.front()), acceptPause(*contexts.front()), quick(given.quick), hashing(given.hashing),
-      searching(given.searching), writing(given.writing)
+      acceptor(*contexts.front()), acceptPause(*contexts.front()), reading(given.reading), quick(given.quick),
+      hashing(given.hashing), searching(given.searching), writing(given.writing)
 {
     const std::size_t allowed = ConnectionsTheSystemAllows();
     if (limits.connections == 0 || limits.connections > allowed)

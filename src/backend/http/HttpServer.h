@@ -25,9 +25,10 @@ struct ServerLimits {
     /// Bodies of more than `kSmallBody` bytes being received at once, in all. A body takes its room as soon
     /// as its length is known.
     std::size_t bodyMemory = 64 << 20;
-    /// Threads that read and write the connections and answer the cheap requests: a ping, the time, a page
-    /// of scores, a player's own score.
+    /// Threads that read and write the connections, and answer a ping and the time.
     int ioThreads = 0;
+    /// Pages of scores and a player's own score: they never wait for costly work, and take turns fairly.
+    LaneLimits reading{.threads = 16, .queue = 1 << 16, .perAddress = 0, .perToken = 0};
     /// Device logins and logins without a password hash, which write but never wait for costly work.
     LaneLimits quick{.threads = 4, .queue = 1024, .perAddress = 0, .perToken = 0};
     /// Password hashes: each takes 64 MiB and a tenth of a second.

@@ -43,7 +43,7 @@ Lane::~Lane()
 }
 
 Lane::Verdict Lane::Submit(const std::string& address, const std::string& token, std::function<void()> work,
-                         std::function<void()> then)
+                           std::function<void()> then)
 {
     {
         const std::scoped_lock lock(m_waiting);

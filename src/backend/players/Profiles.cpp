@@ -120,7 +120,8 @@ std::vector<UserId> Profiles::PickAtRandom(const std::vector<Condition>& conditi
     values.emplace_back(dice(last + 1));
     values.emplace_back();
     const Connection::Budget budget(m_connection, kSearchSteps);
-    for (const char* part : {" AND user_id >= ? ORDER BY user_id LIMIT ?", " AND user_id < ? ORDER BY user_id LIMIT ?"}) {
+    for (const char* part :
+         {" AND user_id >= ? ORDER BY user_id LIMIT ?", " AND user_id < ? ORDER BY user_id LIMIT ?"}) {
         values.back() = static_cast<std::int64_t>(count - found.size());
         Rows rows = m_connection.Query(byPlayer + part, values);
         while (rows.Next())
