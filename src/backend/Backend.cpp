@@ -17,6 +17,8 @@ constexpr std::size_t kLongestSecret = 256;
 constexpr std::size_t kMostConditions = 8;
 constexpr std::int64_t kMostUsersFound = 10;
 constexpr std::int64_t kMostScores = 100;
+/// Pages of scores kept at once: some megabytes.
+constexpr std::size_t kMostPages = 256;
 constexpr std::int64_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
 
 std::string ToText(const Json& json)
@@ -56,6 +58,22 @@ void CheckShownName(const char* field, std::string_view name)
                       field);
 }
 constexpr std::string_view kNewAccounts = "new accounts from this address";
+
+/// As `ToJson` makes it.
+void AppendJson(std::string& text, const Leaderboard::Entry& entry)
+{
+    fmt::format_to(std::back_inserter(text),
+                   R"({{"id":{},"value":{},"rank":{},"reported":{},"customData":{{)", entry.user, entry.value,
+                   entry.rank, entry.reported);
+    const char* separator = "";
+    for (const auto& [key, value] : {std::pair{"name", &entry.name}, {"country", &entry.country}}) {
+        if (*value) {
+            fmt::format_to(std::back_inserter(text), R"({}"{}":{})", separator, key, ToText(**value));
+            separator = ",";
+        }
+    }
+    text += "}}";
+}
 
 Json ToJson(const Leaderboard::Entry& entry)
 {
@@ -111,7 +129,7 @@ BackendReply Backend::Handle(std::string_view operation, const std::string& toke
         if (body.size() > kLongestBody)
             throw Refusal(HttpStatus::TooLarge, "a request is at most {} bytes", kLongestBody);
         const Json request = Json::parse(body, nullptr, false);
-        return {HttpStatus::Ok, ToText((this->*handler)({token, address, RequestFields(request)}))};
+        return {HttpStatus::Ok, (this->*handler)({token, address, RequestFields(request)})};
     } catch (const Refusal& refusal) {
         return BackendReply::Failure(refusal.status, refusal.what());
     } catch (const std::exception& error) {
@@ -163,14 +181,14 @@ Backend::Handler Backend::HandlerOf(std::string_view operation)
     return handler->second;
 }
 
-Json Backend::Ping(const Call& call)
+std::string Backend::Ping(const Call& call)
 {
     if (call.fields.Flag("onlyIfAuthenticated"))
         Caller(call);
-    return Json::object();
+    return ToText(Json::object());
 }
 
-Json Backend::CreateAccount(const Call& call)
+std::string Backend::CreateAccount(const Call& call)
 {
     const std::string name = call.fields.Text("userName", kLongestName);
     const std::string password = call.fields.Text("password", kLongestSecret);
@@ -189,10 +207,10 @@ Json Backend::CreateAccount(const Call& call)
             m_newByAddress.Take(call.address, kNewAccounts);
         reply["id"] = accounts.Create(name, hash).id;
     });
-    return reply;
+    return ToText(reply);
 }
 
-Json Backend::Login(const Call& call)
+std::string Backend::Login(const Call& call)
 {
     const std::string name = call.fields.Text("userName", kLongestName);
     const std::string password = call.fields.Text("password", kLongestSecret);
@@ -235,10 +253,10 @@ Json Backend::Login(const Call& call)
         Accounts(connection).MarkUsed(password);
         reply = StartSession(connection, *account);
     });
-    return reply;
+    return ToText(reply);
 }
 
-Json Backend::LoginOutside(const Call& call)
+std::string Backend::LoginOutside(const Call& call)
 {
     const std::string outsideId = ToText(Json::array(
         {call.fields.Text("platformKey", kLongestName), call.fields.Text("platformUserId", kLongestSecret)}));
@@ -266,10 +284,10 @@ Json Backend::LoginOutside(const Call& call)
         reply = StartSession(connection, *account);
         reply["password"] = accounts.Issue(account->id, SecretKind::DevicePassword);
     });
-    return reply;
+    return ToText(reply);
 }
 
-Json Backend::UpdateUser(const Call& call)
+std::string Backend::UpdateUser(const Call& call)
 {
     const UserId user = Caller(call);
     Profiles::Values values = call.fields.Texts("customData");
@@ -285,10 +303,11 @@ Json Backend::UpdateUser(const Call& call)
             values.merge(profiles.Load(user));
         profiles.Store(user, values);
     });
-    return refresh ? Json{{"customData", values}} : Json::object();
+    ++m_writes;
+    return ToText(refresh ? Json{{"customData", values}} : Json::object());
 }
 
-Json Backend::Search(const Call& call)
+std::string Backend::Search(const Call& call)
 {
     Caller(call);
     const auto count = static_cast<std::size_t>(call.fields.Number("count", 1, kMostUsersFound));
@@ -305,37 +324,57 @@ Json Backend::Search(const Call& call)
              profiles.PickAtRandom(conditions, count, std::bind_front(&Backend::Roll, this)))
             users.push_back({{"id", user}, {"customData", profiles.LoadShared(user)}});
     });
-    return {{"users", std::move(users)}};
+    return ToText({{"users", std::move(users)}});
 }
 
-Json Backend::ReportScore(const Call& call)
+std::string Backend::ReportScore(const Call& call)
 {
     const UserId user = Caller(call);
     const std::int64_t value = call.fields.Number("value", 0, kLargestNumber);
     m_database.Write([&](Connection& connection) { call.Board(connection).Report(user, value); });
-    return Json::object();
+    ++m_writes;
+    return ToText(Json::object());
 }
 
-Json Backend::Scores(const Call& call)
+std::string Backend::Scores(const Call& call)
 {
     Caller(call);
     const std::int64_t from = call.fields.Number("from", 1, kLargestNumber);
     const std::int64_t count = call.fields.Number("count", 1, kMostScores);
 
-    Json scores = Json::array();
+    // The page is asked for more than anything else, and changes only with a write. One that was written
+    // before a write that ended after its reading began is never kept past that write.
+    auto key = std::tuple(call.fields.Text("board", kLongestName), from, count);
+    const std::uint64_t writes = m_writes.load();
+    {
+        const std::shared_lock lock(m_pages.guard);
+        const auto page = m_pages.texts.find(key);
+        if (page != m_pages.texts.end() && page->second.first == writes)
+            return page->second.second;
+    }
+
+    std::string scores = R"({"scores":[)";
     m_database.Read([&](Connection& connection) {
-        for (const Leaderboard::Entry& entry : call.Board(connection).Range(from, count))
-            scores.push_back(ToJson(entry));
+        for (const Leaderboard::Entry& entry : call.Board(connection).Range(from, count)) {
+            if (scores.back() != '[')
+                scores += ',';
+            AppendJson(scores, entry);
+        }
     });
-    return {{"scores", std::move(scores)}};
+    scores += "]}";
+    const std::scoped_lock lock(m_pages.guard);
+    if (m_pages.texts.size() >= kMostPages)
+        m_pages.texts.clear();
+    m_pages.texts[std::move(key)] = {writes, scores};
+    return scores;
 }
 
-Json Backend::OwnScore(const Call& call)
+std::string Backend::OwnScore(const Call& call)
 {
     const UserId user = Caller(call);
     Json reply;
     m_database.Read([&](Connection& connection) { reply = ToJson(call.Board(connection).EntryOf(user)); });
-    return reply;
+    return ToText(reply);
 }
 
 UserId Backend::Caller(const Call& call)

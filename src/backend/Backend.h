@@ -8,7 +8,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <atomic>
 #include <random>
+#include <shared_mutex>
+#include <tuple>
 
 namespace fc {
 
@@ -75,19 +78,19 @@ public:
 
 private:
     struct Call;
-    using Handler = nlohmann::json (Backend::*)(const Call&);
+    using Handler = std::string (Backend::*)(const Call&);
 
     static Handler HandlerOf(std::string_view operation);
 
-    nlohmann::json Ping(const Call& call);
-    nlohmann::json CreateAccount(const Call& call);
-    nlohmann::json Login(const Call& call);
-    nlohmann::json LoginOutside(const Call& call);
-    nlohmann::json UpdateUser(const Call& call);
-    nlohmann::json Search(const Call& call);
-    nlohmann::json ReportScore(const Call& call);
-    nlohmann::json Scores(const Call& call);
-    nlohmann::json OwnScore(const Call& call);
+    std::string Ping(const Call& call);
+    std::string CreateAccount(const Call& call);
+    std::string Login(const Call& call);
+    std::string LoginOutside(const Call& call);
+    std::string UpdateUser(const Call& call);
+    std::string Search(const Call& call);
+    std::string ReportScore(const Call& call);
+    std::string Scores(const Call& call);
+    std::string OwnScore(const Call& call);
 
     UserId Caller(const Call& call);
     nlohmann::json StartSession(Connection& connection, const Account& account) const;
@@ -102,6 +105,16 @@ private:
     Throttle m_newByAddress;
     std::mutex m_rolling;
     std::mt19937_64 m_dice;
+
+    /// Pages of scores as they were read, each with the count of writes that had ended before.
+    struct Pages {
+        std::shared_mutex guard;
+        std::map<std::tuple<std::string, std::int64_t, std::int64_t>, std::pair<std::uint64_t, std::string>>
+            texts;
+    };
+    Pages m_pages;
+    /// Of the writes that can change a page: scores and custom data.
+    std::atomic<std::uint64_t> m_writes = 0;
 };
 
 } // namespace fc

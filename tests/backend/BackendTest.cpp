@@ -287,6 +287,14 @@ TEST_F(BackendTest, OwnPositionsAgreeWithTheBoard)
     for (const auto& [player, place] : {std::pair{2, 0}, {1, 1}, {3, 2}, {0, 3}})
         EXPECT_EQ(Ask("ownScore", {{"board", "1"}}, tokens[player]), scores[place]);
 
+    // The page that was just read shows each change that follows.
+    const Json page{{"board", "1"}, {"from", 1}, {"count", 2}};
+    EXPECT_EQ(Ask("scores", page, tokens[0])["scores"][1], scores[1]);
+    Ask("reportScore", {{"board", "1"}, {"value", 950}}, tokens[3]);
+    EXPECT_EQ(Ask("scores", page, tokens[0])["scores"][1]["id"], scores[2]["id"]);
+    Ask("updateUser", {{"customData", {{"name", "renamed"}}}}, tokens[3]);
+    EXPECT_EQ(Ask("scores", page, tokens[0])["scores"][1]["customData"]["name"], "renamed");
+
     const Json newcomer = Ask("ownScore", {{"board", "1"}}, LoginOutside("e")["token"]);
     EXPECT_EQ(newcomer["value"], 0);
     EXPECT_EQ(newcomer["rank"], 5);

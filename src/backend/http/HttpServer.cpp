@@ -217,10 +217,11 @@ public:
 
     asio::any_io_executor Executor() { return m_socket.get_executor(); }
 
-    void Start()
+    /// Admitted in the order of arrival, or else told why not.
+    void Start(std::optional<std::string_view> refusal)
     {
         m_socket.set_option(Tcp::no_delay(true));
-        if (const std::optional<std::string_view> refusal = m_server.Admit(m_address)) {
+        if (refusal) {
             Refuse(HttpStatus::Unavailable, *refusal);
             return;
         }
@@ -656,8 +657,10 @@ void HttpServer::Impl::Accept()
         ErrorCode unknown;
         const Tcp::endpoint from = socket.remote_endpoint(unknown);
         if (!unknown) {
-            auto session = std::make_shared<Session>(*this, std::move(socket), from.address().to_string());
-            asio::post(session->Executor(), [session] { session->Start(); });
+            std::string address = from.address().to_string();
+            const std::optional<std::string_view> refusal = Admit(address);
+            auto session = std::make_shared<Session>(*this, std::move(socket), std::move(address));
+            asio::post(session->Executor(), [session, refusal] { session->Start(refusal); });
         }
         Accept();
     });
