@@ -142,12 +142,13 @@ BackendReply Backend::Handle(std::string_view operation, const std::string& toke
 Work Backend::WorkOf(std::string_view operation, std::string_view body)
 {
     static const std::map<std::string_view, Work> kinds{
-        {"createAccount", Work::Hash}, {"login", Work::Hash},    {"loginOutside", Work::Quick},
-        {"updateUser", Work::Write},   {"search", Work::Search}, {"reportScore", Work::Write},
+        {"createAccount", Work::Hash}, {"login", Work::Hash},      {"loginOutside", Work::Quick},
+        {"updateUser", Work::Write},   {"search", Work::Search},   {"reportScore", Work::Write},
+        {"scores", Work::Inline},      {"ownScore", Work::Inline},
     };
     const auto kind = kinds.find(operation);
     if (kind == kinds.end())
-        return Work::Read;
+        return Work::Inline;
     if (operation != "login")
         return kind->second;
     // A device's password, or a name nobody has, needs no hash.

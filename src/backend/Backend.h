@@ -31,8 +31,7 @@ struct AccountLimits {
 
 /// Where a request is answered, so that costly work keeps nobody else waiting.
 enum class Work {
-    Inline, ///< quick enough to answer wherever the request was read
-    Read,   ///< never waits for a writer
+    Inline, ///< quick, and never waits for a writer: answered wherever the request was read
     Quick,  ///< writes, but needs no hash
     Hash,   ///< checks or makes a password hash
     Search,

@@ -78,7 +78,6 @@ void AddLimits(CLI::App& app, fc::ServerLimits& server, fc::AccountLimits& accou
              "Bytes of larger bodies that may be arriving at once, in all");
     AddCount(app, "--io-threads", server.ioThreads,
              "Threads that carry the connections and answer cheap requests; 0 for one a core, up to 16");
-    AddLane(app, "read", server.reading, "Threads for pages of scores and players' own scores");
     AddLane(app, "quick", server.quick, "Threads for device logins");
     AddLane(app, "hash", server.hashing, "Threads that check and make passwords, 64 MiB each");
     AddLane(app, "search", server.searching, "Threads for searches");

@@ -188,7 +188,6 @@ struct HttpServer::Impl {
     int port = 0;
 
     /// Their work, ended, still finds the contexts: it only queues there.
-    Lane reading;
     Lane quick;
     Lane hashing;
     Lane searching;
@@ -436,8 +435,7 @@ private:
             Answer(Handle(std::string(operation), token));
             return;
         }
-        Lane& lane = work == Work::Read     ? m_server.reading
-                     : work == Work::Quick  ? m_server.quick
+        Lane& lane = work == Work::Quick    ? m_server.quick
                      : work == Work::Hash   ? m_server.hashing
                      : work == Work::Search ? m_server.searching
                                             : m_server.writing;
@@ -600,8 +598,8 @@ HttpServer::Impl::Impl(Backend& owner, const std::string& host, int wanted, cons
               made.push_back(std::make_unique<asio::io_context>(1));
           return made;
       }()),
-      acceptor(*contexts.front()), acceptPause(*contexts.front()), reading(given.reading), quick(given.quick),
-      hashing(given.hashing), searching(given.searching), writing(given.writing)
+      acceptor(*contexts.front()), acceptPause(*contexts.front()), quick(given.quick), hashing(given.hashing),
+      searching(given.searching), writing(given.writing)
 {
     const std::size_t allowed = ConnectionsTheSystemAllows();
     if (limits.connections == 0 || limits.connections > allowed)

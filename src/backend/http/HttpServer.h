@@ -20,15 +20,14 @@ struct ServerLimits {
     std::chrono::seconds longestArrival{10};
     /// Between the requests of one connection, and before the first.
     std::chrono::seconds idle{1};
-    int requestsPerConnection = 100;
+    int requestsPerConnection = 1000;
     std::size_t headerBytes = 8 << 10;
     /// Bodies of more than `kSmallBody` bytes being received at once, in all. A body takes its room as soon
     /// as its length is known.
     std::size_t bodyMemory = 64 << 20;
-    /// Threads that read and write the connections, and answer a ping and the time.
+    /// Threads that read and write the connections, and answer the cheap requests: a ping, the time, a
+    /// page of scores, a player's own score.
     int ioThreads = 0;
-    /// Pages of scores and a player's own score: they never wait for costly work, and take turns fairly.
-    LaneLimits reading{.threads = 16, .queue = 1 << 16, .perAddress = 0, .perToken = 0};
     /// Device logins and logins without a password hash, which write but never wait for costly work.
     LaneLimits quick{.threads = 4, .queue = 1024, .perAddress = 0, .perToken = 0};
     /// Password hashes: each takes 64 MiB and a tenth of a second.
