@@ -1,7 +1,6 @@
 #include "Measurement.h"
 
 #include "backend/Backend.h"
-#include "backend/http/HttpServer.h"
 #include "backend/players/Leaderboard.h"
 #include "backend/players/Profiles.h"
 #include "core/save/UserData.h"
@@ -13,13 +12,17 @@
 
 #include <CLI/CLI.hpp>
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
@@ -32,9 +35,16 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr int kAccounts = 100'000;
 constexpr int kClients = 16;
 constexpr std::chrono::seconds kDuration{10};
+/// Each attack of `--abuse`, one after another.
+constexpr std::chrono::seconds kAttackTime{5};
 constexpr int kTopScore = 4000;
 constexpr int kTopLevel = 300;
 constexpr const char* kBoard = "1";
+
+double MillisecondsSince(Stopwatch::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
 
 /// A whole cloud copy, of a player somewhere in the game.
 CustomData RandomCloudCopy(Random& random, const std::string& userName)
@@ -47,12 +57,14 @@ CustomData RandomCloudCopy(Random& random, const std::string& userName)
     return CloudCopy::Write(record, userName);
 }
 
-/// Of the two accounts with a password: one is guessed at, the other logs in now and then.
-constexpr const char* kGuessed = "guessed";
+/// Of the accounts with a password: the owner's is guessed at while the owner logs in, the other is logged
+/// into, rightly, by a crowd.
 constexpr const char* kOwner = "owner";
 constexpr const char* kOwnersPassword = "the owner's own";
+constexpr const char* kCrowded = "crowded";
+constexpr const char* kCrowdedPassword = "known to many";
 
-/// Gives the tokens of the accounts that will play.
+/// Gives the tokens of the accounts that will play, and one more for a searching crowd.
 std::vector<std::string> Populate(const std::filesystem::path& file)
 {
     Random random(1);
@@ -61,66 +73,89 @@ std::vector<std::string> Populate(const std::filesystem::path& file)
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count() +
         std::chrono::seconds(std::chrono::hours(24)).count();
-    const std::string guessedHash = HashPassword("never guessed", HashEffort::Full);
     const std::string ownersHash = HashPassword(kOwnersPassword, HashEffort::Full);
+    const std::string crowdedHash = HashPassword(kCrowdedPassword, HashEffort::Full);
     Database(file).Write([&](Connection& connection) {
-        Accounts(connection).Create(kGuessed, guessedHash);
         Accounts(connection).Create(kOwner, ownersHash);
+        Accounts(connection).Create(kCrowded, crowdedHash);
         for (int i = 0; i < kAccounts; ++i) {
             const std::string name = fmt::format("player-{}", i);
             const UserId user = Accounts(connection).CreateForOutsideId(name, name).id;
             const CustomData cloudCopy = RandomCloudCopy(random, name);
             Profiles(connection).Store(user, cloudCopy);
             Leaderboard(connection, kBoard).Report(user, std::stoi(cloudCopy.at("rankScore")));
-            if (i < kClients)
+            if (i <= kClients)
                 tokens.push_back(Accounts(connection).Issue(user, SecretKind::Token, tokensEnd));
         }
     });
     return tokens;
 }
 
-struct Tally {
-    std::vector<double> milliseconds;
-    int errors = 0;
-};
-
-/// Asks what the game asks around a match, over and over without a pause.
-Tally Play(int port, int index, const std::string& token, Stopwatch::time_point end)
-{
-    httplib::Client http("127.0.0.1", port);
-    http.set_keep_alive(true);
-    http.set_tcp_nodelay(true);
-    http.set_bearer_token_auth(token);
-
-    Random random(index);
-    const std::string name = fmt::format("player-{}", index);
-    Tally tally;
-    while (Stopwatch::now() < end) {
-        const int score = random.Range(0, kTopScore);
-        for (const OnlineRequest& request :
-             {OnlineWire::UpdateUser(RandomCloudCopy(random, name), {.refresh = true}),
-              OnlineWire::Search(OpponentConditions(score, name), 1), OnlineWire::OwnScore(kBoard),
-              OnlineWire::ReportScore(kBoard, score), OnlineWire::Scores({kBoard, 1, 50})}) {
-            const Stopwatch::time_point start = Stopwatch::now();
-            const httplib::Result result = http.Post(request.Path(), request.body, "application/json");
-            tally.milliseconds.push_back(
-                std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
-            tally.errors += !result || result->status != static_cast<int>(HttpStatus::Ok);
-        }
+/// A `fennowcrag-server` of its own, on the file, until it is dropped.
+class ServerProcess {
+public:
+    ServerProcess(const std::string& program, const std::filesystem::path& file)
+    {
+        std::vector<std::string> arguments{program, "--listen", "127.0.0.1:0", "--db", file.string()};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int output[2];
+        if (pipe(output) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        const int failure = posix_spawn(&m_id, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        std::string greeting;
+        for (char letter = 0; failure == 0 && read(output[0], &letter, 1) == 1 && letter != '\n';)
+            greeting += letter;
+        close(output[0]);
+        if (failure != 0 || greeting.rfind(':') == std::string::npos)
+            throw std::runtime_error("cannot start " + program);
+        m_port = std::stoi(greeting.substr(greeting.rfind(':') + 1));
     }
-    return tally;
-}
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess()
+    {
+        kill(m_id, SIGTERM);
+        waitpid(m_id, nullptr, 0);
+    }
+
+    int Port() const { return m_port; }
+
+    /// What it holds of the machine's memory now, but for the pages of its file.
+    double ResidentMegabytes() const
+    {
+        std::ifstream status(fmt::format("/proc/{}/status", m_id));
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("RssAnon:"))
+                return std::stod(line.substr(8)) / 1024;
+        return 0;
+    }
+
+private:
+    pid_t m_id = 0;
+    int m_port = 0;
+};
 
 /// A connection from one of the machine's own addresses, that gives up on a silent server after a while.
 class Line {
 public:
-    Line(const char* from, int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    Line(const std::string& from, int port, int patienceSeconds = 15)
+        : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
-        const timeval patience{.tv_sec = 15, .tv_usec = 0};
+        const timeval patience{.tv_sec = patienceSeconds, .tv_usec = 0};
         setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        const int yes = 1;
+        setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, from, &source.sin_addr);
+        inet_pton(AF_INET, from.c_str(), &source.sin_addr);
         sockaddr_in server{.sin_family = AF_INET,
                            .sin_port = htons(static_cast<std::uint16_t>(port)),
                            .sin_addr = {htonl(INADDR_LOOPBACK)},
@@ -170,6 +205,17 @@ public:
         return std::stoi(head.substr(9, 3));
     }
 
+    /// How many answers come before the server closes the line.
+    int CountAnswersToEnd()
+    {
+        while (Read()) {
+        }
+        int answers = 0;
+        for (std::size_t at = 0; (at = m_received.find("HTTP/1.1 ", at)) != std::string::npos; ++at)
+            ++answers;
+        return answers;
+    }
+
 private:
     /// An answer may still be there to read after a send has failed.
     bool Read()
@@ -189,11 +235,43 @@ private:
     std::string m_received;
 };
 
-std::string Request(std::string_view operation, const std::string& body)
+std::string Request(std::string_view operation, const std::string& body, const std::string& token = "")
 {
-    return fmt::format("POST /v1/{} HTTP/1.1\r\nHost: arena\r\nContent-Type: application/json\r\n"
+    return fmt::format("POST /v1/{} HTTP/1.1\r\nHost: arena\r\nContent-Type: application/json\r\n{}"
                        "Content-Length: {}\r\n\r\n{}",
-                       operation, body.size(), body);
+                       operation, token.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", token),
+                       body.size(), body);
+}
+
+struct Tally {
+    std::vector<double> milliseconds;
+    int errors = 0;
+};
+
+/// Asks what the game asks around a match, over and over without a pause, from an address of its own.
+Tally Play(int port, int index, const std::string& token, Stopwatch::time_point end)
+{
+    Random random(index);
+    const std::string name = fmt::format("player-{}", index);
+    const std::string from = fmt::format("127.0.1.{}", index + 1);
+    std::unique_ptr<Line> line;
+    Tally tally;
+    while (Stopwatch::now() < end) {
+        const int score = random.Range(0, kTopScore);
+        for (const OnlineRequest& request :
+             {OnlineWire::UpdateUser(RandomCloudCopy(random, name), {.refresh = true}),
+              OnlineWire::Search(OpponentConditions(score, name), 1), OnlineWire::OwnScore(kBoard),
+              OnlineWire::ReportScore(kBoard, score), OnlineWire::Scores({kBoard, 1, 50})}) {
+            const Stopwatch::time_point start = Stopwatch::now();
+            if (!line || !line->IsOpen())
+                line = std::make_unique<Line>(from, port);
+            line->Send(Request(request.operation, request.body, token));
+            const int status = line->Receive();
+            tally.milliseconds.push_back(MillisecondsSince(start));
+            tally.errors += status != static_cast<int>(HttpStatus::Ok);
+        }
+    }
+    return tally;
 }
 
 /// How the server answered one kind of attack: by status, 0 for no answer.
@@ -205,12 +283,12 @@ public:
         ++m_byStatus[status];
     }
 
-    std::string Summary(std::string_view name) const
+    std::string Summary() const
     {
         const std::scoped_lock lock(m_counting);
         std::string summary;
         for (const auto& [status, count] : m_byStatus)
-            summary += fmt::format(" {}_{}={}", name, status, count);
+            summary += fmt::format(" answered_{}={}", status, count);
         return summary;
     }
 
@@ -219,182 +297,370 @@ private:
     std::map<int, int> m_byStatus;
 };
 
-/// Each attack comes from an address of its own, as from another machine, and none of its loops outlasts
-/// `end` or passes `kMostTries`.
-struct Attacks {
+/// One attack, from addresses of its own, as from other machines. None of its loops outlasts `end` or
+/// passes `kMostTries`.
+struct Attack {
     static constexpr int kMostTries = 20'000;
 
     int port;
     Stopwatch::time_point end;
-    Answers pings, trickles, guesses, accounts, logins;
-    double worstLoginMilliseconds = 0;
-    std::atomic<int> nextAccount = 0;
+    Answers answers;
+    std::atomic<int> secondAnswers = 0;
+    double ownerWorstMilliseconds = 0;
+    std::string searchToken;
+    static inline std::atomic<int> nextAccount = 0;
 
-    /// A connection turned away is tried again a tenth of a second later: a flood of bare connections is for
-    /// a firewall to stop, and would only measure the machine.
-    static void TakeBreakAfterRefusal(Answers& answers, int status)
+    bool GoesOn(int round) const { return round < kMostTries && Stopwatch::now() < end; }
+
+    /// Runs `attacker(i)` on `count` threads.
+    template <class Attacker>
+    void Crowd(int count, Attacker attacker)
     {
-        answers.Add(status);
-        if (status == 0 || status == static_cast<int>(HttpStatus::Unavailable))
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::vector<std::future<void>> threads;
+        for (int i = 0; i < count; ++i)
+            threads.push_back(std::async(std::launch::async, attacker, i));
+        for (std::future<void>& thread : threads)
+            thread.get();
     }
 
-    /// Keeps its connections and sends a valid ping on each every half second.
-    void Ping(int connections)
+    /// Keeps `connections` of them from each address, and has `feed` send on each now and then; a line
+    /// that the server has answered or closed is counted and opened anew.
+    void Hold(int addresses, int connections, const std::string& head, const std::string& feed,
+              std::chrono::milliseconds pause, const char* network)
     {
-        std::vector<std::unique_ptr<Line>> lines(static_cast<std::size_t>(connections));
-        const std::string ping = Request("ping", "{}");
-        for (int round = 0; round < kMostTries && Stopwatch::now() < end; ++round) {
-            const Stopwatch::time_point next = Stopwatch::now() + std::chrono::milliseconds(500);
-            for (std::unique_ptr<Line>& line : lines) {
+        Crowd(addresses, [&](int address) {
+            const std::string from = fmt::format("{}.{}", network, address + 1);
+            std::vector<std::unique_ptr<Line>> lines(static_cast<std::size_t>(connections));
+            for (int round = 0; GoesOn(round); ++round) {
+                for (std::unique_ptr<Line>& line : lines) {
+                    if (line && line->HasSpoken()) {
+                        answers.Add(line->Receive());
+                        line.reset();
+                    }
+                    if (!line) {
+                        line = std::make_unique<Line>(from, port);
+                        line->Send(head);
+                    }
+                    line->Send(feed);
+                }
+                std::this_thread::sleep_until(std::min(end, Stopwatch::now() + pause));
+            }
+        });
+    }
+
+    /// Requests whose framing two readers could take two ways, each with a whole request hidden behind.
+    void Smuggle()
+    {
+        const std::string hidden = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+        const std::string head = "POST /v1/ping HTTP/1.1\r\nHost: x\r\n";
+        const std::vector<std::string> framings{
+            head + "Content-Length: 0\r\nContent-Length: " + std::to_string(hidden.size()) + "\r\n\r\n" +
+                hidden,
+            head + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + hidden,
+            head + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n" + hidden,
+            head + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}0\r\n\r\n" + hidden,
+            head + "X-Note: a\r\n Content-Length: 2\r\n\r\n{}" + hidden,
+        };
+        Crowd(8, [&](int thread) {
+            for (int round = 0; GoesOn(round); ++round) {
+                Line line("127.0.0.7", port);
+                line.Send(framings[static_cast<std::size_t>(round + thread) % framings.size()]);
+                const int count = line.CountAnswersToEnd();
+                answers.Add(count);
+                secondAnswers += count > 1;
+            }
+        });
+    }
+
+    void Trickle()
+    {
+        Hold(16, 32, "POST /v1/ping HTTP/1.1\r\n", "X", std::chrono::milliseconds(100), "127.0.4");
+    }
+
+    void OneByteChunks()
+    {
+        Hold(6, 30, "POST /v1/ping HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "1\r\n \r\n",
+             std::chrono::milliseconds(100), "127.0.5");
+    }
+
+    void Fill()
+    {
+        Hold(32, 32, "POST /v1/ping HTTP/1.1\r\n", "X-Slow: 1\r\n", std::chrono::seconds(1), "127.0.6");
+    }
+
+    /// Bodies of the largest size, all but their last byte, on 1,024 connections from 32 addresses.
+    void Bodies(int threads)
+    {
+        const std::string body(Backend::kLongestBody - 1, ' ');
+        const std::string head =
+            fmt::format("POST /v1/ping HTTP/1.1\r\nContent-Length: {}\r\n\r\n", Backend::kLongestBody);
+        Crowd(threads, [&](int thread) {
+            std::vector<std::unique_ptr<Line>> lines;
+            for (int i = 0; i < 1024 / threads && GoesOn(0); ++i) {
+                auto line = std::make_unique<Line>(
+                    fmt::format("127.0.7.{}", (thread * 1024 / threads + i) / 32 + 1), port, 2);
+                line->Send(head);
+                line->Send(body);
+                if (line->HasSpoken()) {
+                    answers.Add(line->Receive());
+                    continue;
+                }
+                lines.push_back(std::move(line));
+            }
+            std::this_thread::sleep_until(end);
+            for (const std::unique_ptr<Line>& line : lines)
+                answers.Add(line->HasSpoken() ? line->Receive() : 1);
+        });
+    }
+
+    /// Loops `request` on `threads`, each from its address, as fast as the answers come.
+    void Loop(int threads, const char* network, const std::function<std::string(int, int)>& request)
+    {
+        Crowd(threads, [&](int thread) {
+            std::unique_ptr<Line> line;
+            const std::string from = fmt::format("{}.{}", network, thread + 1);
+            for (int round = 0; GoesOn(round); ++round) {
                 if (!line || !line->IsOpen())
-                    line = std::make_unique<Line>("127.0.0.2", port);
-                line->Send(ping);
-                pings.Add(line->Receive());
+                    line = std::make_unique<Line>(from, port);
+                line->Send(request(thread, round));
+                const int status = line->Receive();
+                answers.Add(status);
+                // A connection turned away is tried again a tenth of a second later: a flood of bare
+                // connections is for a firewall to stop, and would only measure the machine.
+                if (status == 0 || status == static_cast<int>(HttpStatus::Unavailable))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
-            std::this_thread::sleep_until(next);
-        }
+        });
     }
 
-    /// Keeps its connections and sends a line of headers on each every two seconds, never the end.
-    void Trickle(int connections)
+    void RightLogins()
     {
-        std::vector<std::unique_ptr<Line>> lines(static_cast<std::size_t>(connections));
-        for (int round = 0; round < kMostTries && Stopwatch::now() < end; ++round) {
-            for (std::unique_ptr<Line>& line : lines) {
-                if (line && line->HasSpoken()) {
-                    trickles.Add(line->Receive());
-                    line.reset();
-                }
-                if (!line) {
-                    line = std::make_unique<Line>("127.0.0.3", port);
-                    line->Send("POST /v1/ping HTTP/1.1\r\n");
-                }
-                line->Send("X-Slow: 1\r\n");
+        const std::string login = Request(
+            "login", fmt::format(R"({{"userName":"{}","password":"{}"}})", kCrowded, kCrowdedPassword));
+        Loop(240, "127.0.8", [&](int, int) { return login; });
+    }
+
+    void NewAccounts()
+    {
+        Loop(40, "127.0.9", [](int thread, int round) {
+            return Request("createAccount",
+                           fmt::format(R"({{"userName":"made-{}-{}","password":"p"}})", thread, round));
+        });
+    }
+
+    void NewDevices()
+    {
+        Loop(4, "127.0.10", [](int, int) {
+            return Request("loginOutside",
+                           fmt::format(R"({{"platformKey":"G","platformUserId":"made-{}"}})", nextAccount++));
+        });
+    }
+
+    void Searches()
+    {
+        const std::string search = Request(
+            "search", R"({"conditions":[{"key":"userName","comparison":"!=","value":"x"}],"count":10})",
+            searchToken);
+        Loop(32, "127.0.11", [&](int, int) { return search; });
+    }
+
+    /// A stranger guesses at the owner's account while the owner logs in, from elsewhere, twice a second.
+    void Guesses()
+    {
+        std::future<void> owner = std::async(std::launch::async, [this] {
+            const std::string login = Request(
+                "login", fmt::format(R"({{"userName":"{}","password":"{}"}})", kOwner, kOwnersPassword));
+            for (int round = 0; GoesOn(round); ++round) {
+                const Stopwatch::time_point start = Stopwatch::now();
+                Line line("127.0.0.6", port);
+                line.Send(login);
+                const int status = line.Receive();
+                ownerWorstMilliseconds =
+                    std::max(ownerWorstMilliseconds, status == 200 ? MillisecondsSince(start) : 1e6);
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(500));
             }
-            std::this_thread::sleep_until(std::min(end, Stopwatch::now() + std::chrono::seconds(2)));
-        }
-        // What the server says to each at last: refused at once, or when its time was up.
-        for (const std::unique_ptr<Line>& line : lines)
-            trickles.Add(line->Receive());
-    }
-
-    void Guess(int thread)
-    {
-        std::unique_ptr<Line> line;
-        for (int i = 0; i < kMostTries && Stopwatch::now() < end; ++i) {
-            if (!line || !line->IsOpen())
-                line = std::make_unique<Line>("127.0.0.4", port);
-            line->Send(Request("login", fmt::format(R"({{"userName":"{}","password":"guess {} {}"}})",
-                                                    kGuessed, thread, i)));
-            TakeBreakAfterRefusal(guesses, line->Receive());
-        }
-    }
-
-    void MakeAccounts()
-    {
-        std::unique_ptr<Line> line;
-        for (int i = 0; i < kMostTries && Stopwatch::now() < end; ++i) {
-            if (!line || !line->IsOpen())
-                line = std::make_unique<Line>("127.0.0.5", port);
-            line->Send(
-                Request("loginOutside",
-                        fmt::format(R"({{"platformKey":"G","platformUserId":"made-{}"}})", nextAccount++)));
-            TakeBreakAfterRefusal(accounts, line->Receive());
-        }
-    }
-
-    /// The owner of the other account logs in once a second, from elsewhere, while all this goes on.
-    void LogIn()
-    {
-        const std::string login =
-            Request("login", fmt::format(R"({{"userName":"{}","password":"{}"}})", kOwner, kOwnersPassword));
-        for (int i = 0; i < kMostTries && Stopwatch::now() < end; ++i) {
-            const Stopwatch::time_point start = Stopwatch::now();
-            Line line("127.0.0.6", port);
-            line.Send(login);
-            logins.Add(line.Receive());
-            worstLoginMilliseconds =
-                std::max(worstLoginMilliseconds,
-                         std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
-            std::this_thread::sleep_until(start + std::chrono::seconds(1));
-        }
-    }
-
-    void Run()
-    {
-        std::vector<std::future<void>> attackers;
-        const auto add = [&](auto&& attack) { attackers.push_back(std::async(std::launch::async, attack)); };
-        add([this] { Ping(70); });
-        add([this] { Trickle(250); });
-        for (int i = 0; i < 80; ++i)
-            add([this, i] { Guess(i); });
-        for (int i = 0; i < 4; ++i)
-            add([this] { MakeAccounts(); });
-        add([this] { LogIn(); });
-        for (std::future<void>& attacker : attackers)
-            attacker.get();
-    }
-
-    std::string Summary() const
-    {
-        return fmt::format(" login_worst_ms={:.0f}{}{}{}{}{}", worstLoginMilliseconds,
-                           logins.Summary("login"), pings.Summary("ping"), trickles.Summary("trickle"),
-                           guesses.Summary("guess"), accounts.Summary("account"));
+        });
+        Crowd(16, [&](int thread) {
+            std::unique_ptr<Line> line;
+            for (int round = 0; GoesOn(round); ++round) {
+                if (!line || !line->IsOpen())
+                    line = std::make_unique<Line>("127.0.0.4", port);
+                line->Send(Request("login", fmt::format(R"({{"userName":"{}","password":"guess {} {}"}})",
+                                                        kOwner, thread, round)));
+                answers.Add(line->Receive());
+            }
+        });
+        owner.get();
     }
 };
 
-/// With `abused`, four attacks run alongside the players for as long as they play.
-void LoadServer(const std::filesystem::path& file, bool abused)
-{
-    const std::vector<std::string> tokens = Populate(file);
-    Backend backend({.file = file});
-    const HttpServer server(backend, "127.0.0.1", 0);
+/// A newcomer's view while an attack goes on: a ping on a fresh connection every 20 ms, and a device login
+/// every quarter of a second.
+struct Probe {
+    Samples pings;
+    Samples deviceLogins;
+    double worstPing = 0;
+    double worstDeviceLogin = 0;
 
-    const Stopwatch::time_point start = Stopwatch::now();
-    std::optional<Attacks> attacks;
-    std::future<void> attacking;
-    if (abused) {
-        attacks.emplace(server.Port(), start + kDuration);
-        attacking = std::async(std::launch::async, [&attacks] { attacks->Run(); });
+    void Run(int port, Stopwatch::time_point end)
+    {
+        std::future<void> logins = std::async(std::launch::async, [&] {
+            const std::string login =
+                Request("loginOutside", R"({"platformKey":"G","platformUserId":"probe"})");
+            for (int round = 0; round < Attack::kMostTries && Stopwatch::now() < end; ++round) {
+                const Stopwatch::time_point start = Stopwatch::now();
+                Line line("127.0.0.10", port);
+                line.Send(login);
+                const double taken = line.Receive() == 200 ? MillisecondsSince(start) : 1e6;
+                deviceLogins.Add(taken);
+                worstDeviceLogin = std::max(worstDeviceLogin, taken);
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(250));
+            }
+        });
+        const std::string ping = "POST /v1/ping HTTP/1.1\r\nConnection: close\r\nContent-Length: 2\r\n\r\n{}";
+        for (int round = 0; round < Attack::kMostTries && Stopwatch::now() < end; ++round) {
+            const Stopwatch::time_point start = Stopwatch::now();
+            Line line("127.0.0.9", port);
+            line.Send(ping);
+            const double taken = line.Receive() == 200 ? MillisecondsSince(start) : 1e6;
+            pings.Add(taken);
+            worstPing = std::max(worstPing, taken);
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(20));
+        }
+        logins.get();
     }
+};
+
+struct Calm {
+    double requestsPerSecond = 0;
+    double p99 = 0;
+    int errors = 0;
+};
+
+/// The players, each on its own, for `duration`.
+Calm PlayFor(int port, const std::vector<std::string>& tokens, std::chrono::seconds duration)
+{
+    const Stopwatch::time_point start = Stopwatch::now();
     std::vector<std::future<Tally>> clients;
     for (int i = 0; i < kClients; ++i)
-        clients.push_back(
-            std::async(std::launch::async, Play, server.Port(), i, tokens[i], start + kDuration));
-
+        clients.push_back(std::async(std::launch::async, Play, port, i, tokens[static_cast<std::size_t>(i)],
+                                     start + duration));
     Samples milliseconds;
     double requests = 0;
-    int errors = 0;
+    Calm calm;
     for (std::future<Tally>& client : clients) {
         const Tally tally = client.get();
-        for (const double duration : tally.milliseconds)
-            milliseconds.Add(duration);
+        for (const double taken : tally.milliseconds)
+            milliseconds.Add(taken);
         requests += static_cast<double>(tally.milliseconds.size());
-        errors += tally.errors;
+        calm.errors += tally.errors;
     }
-    const std::chrono::duration<double> elapsed = Stopwatch::now() - start;
-    if (attacking.valid())
-        attacking.get();
-    fmt::print("requests_per_s={:.0f} p99_ms={:.2f} errors={}{}\n", requests / elapsed.count(),
-               milliseconds.P99(), errors, attacks ? attacks->Summary() : "");
+    calm.requestsPerSecond = requests / std::chrono::duration<double>(Stopwatch::now() - start).count();
+    calm.p99 = milliseconds.P99();
+    return calm;
 }
 
-const Measurement kOnline("online", "Sixteen clients load a server that holds 100,000 accounts",
-                          [](CLI::App& command) {
-                              static bool abused = false;
-                              command.add_flag("--abuse", abused,
-                                               "While others hold connections, trickle, guess passwords and "
-                                               "make accounts");
-                              command.callback([] {
-                                  const std::filesystem::path folder =
-                                      std::filesystem::temp_directory_path() /
-                                      fmt::format("fennowcrag-bench-{:x}", Random::FreshSeed());
-                                  std::filesystem::create_directory(folder);
-                                  LoadServer(folder / "online.db", abused);
-                                  std::filesystem::remove_all(folder);
-                              });
-                          });
+/// Each attack in turn, beside the players, with a newcomer's view of each.
+void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
+{
+    const std::vector<std::pair<const char*, void (*)(Attack&)>> attacks{
+        {"calm", [](Attack&) {}},
+        {"smuggle", [](Attack& attack) { attack.Smuggle(); }},
+        {"trickle", [](Attack& attack) { attack.Trickle(); }},
+        {"one_byte_chunks", [](Attack& attack) { attack.OneByteChunks(); }},
+        {"fill", [](Attack& attack) { attack.Fill(); }},
+        {"bodies", [](Attack& attack) { attack.Bodies(8); }},
+        {"right_logins", [](Attack& attack) { attack.RightLogins(); }},
+        {"new_accounts", [](Attack& attack) { attack.NewAccounts(); }},
+        {"new_devices", [](Attack& attack) { attack.NewDevices(); }},
+        {"searches", [](Attack& attack) { attack.Searches(); }},
+        {"guesses", [](Attack& attack) { attack.Guesses(); }},
+    };
+    double worstP99 = 0;
+    double worstDeviceLogin = 0;
+    double before = 0;
+    double peak = 0;
+    int secondAnswers = 0;
+    double ownerWorst = 0;
+    const Stopwatch::time_point start = Stopwatch::now();
+    std::future<Calm> players = std::async(
+        std::launch::async, PlayFor, server.Port(), tokens,
+        std::chrono::duration_cast<std::chrono::seconds>(kAttackTime * static_cast<int>(attacks.size())));
+    for (std::size_t i = 0; i < attacks.size(); ++i) {
+        const Stopwatch::time_point end = start + kAttackTime * static_cast<int>(i + 1);
+        Attack attack{.port = server.Port(), .end = end, .searchToken = tokens.back()};
+        Probe probe;
+        std::future<void> attacking = std::async(std::launch::async, attacks[i].second, std::ref(attack));
+        std::future<void> probing = std::async(std::launch::async, [&] {
+            // Once the attack is under way.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            probe.Run(server.Port(), end);
+        });
+        while (probing.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready)
+            peak = std::max(peak, server.ResidentMegabytes());
+        attacking.get();
+        if (i == 0)
+            before = server.ResidentMegabytes();
+        fmt::print("{}: fresh_median_ms={:.2f} fresh_p99_ms={:.2f} fresh_worst_ms={:.0f} "
+                   "device_login_p99_ms={:.1f} device_login_worst_ms={:.0f}{}{}{}\n",
+                   attacks[i].first, probe.pings.Median(), probe.pings.P99(), probe.worstPing,
+                   probe.deviceLogins.P99(), probe.worstDeviceLogin, attack.answers.Summary(),
+                   attack.secondAnswers > 0 ? fmt::format(" second_answers={}", attack.secondAnswers.load())
+                                            : "",
+                   attack.ownerWorstMilliseconds > 0
+                       ? fmt::format(" owner_login_worst_ms={:.0f}", attack.ownerWorstMilliseconds)
+                       : "");
+        std::fflush(stdout);
+        worstP99 = std::max(worstP99, probe.pings.P99());
+        worstDeviceLogin = std::max(worstDeviceLogin, probe.worstDeviceLogin);
+        secondAnswers += attack.secondAnswers;
+        ownerWorst = std::max(ownerWorst, attack.ownerWorstMilliseconds);
+    }
+    const Calm calm = players.get();
+    // The longest that an attack's connection is kept, and a little more.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    fmt::print("requests_per_s={:.0f} p99_ms={:.2f} errors={} fresh_p99_worst_ms={:.2f} "
+               "device_login_worst_ms={:.0f} owner_login_worst_ms={:.0f} second_answers={} "
+               "rss_mb_before={:.0f} rss_mb_peak={:.0f} rss_mb_after={:.0f}\n",
+               calm.requestsPerSecond, calm.p99, calm.errors, worstP99, worstDeviceLogin, ownerWorst,
+               secondAnswers, before, peak, server.ResidentMegabytes());
+}
+
+const Measurement kOnline(
+    "online", "Sixteen clients load a fennowcrag-server that holds 100,000 accounts", [](CLI::App& command) {
+        static bool abused = false;
+        static std::vector<std::string> servers;
+        command.add_flag("--abuse", abused,
+                         "Then attacks, one after another, while a newcomer pings and logs in");
+        command
+            .add_option("--server", servers,
+                        "The fennowcrag-server programs to load in turn, on copies of one file; by "
+                        "default the one beside this program")
+            ->type_name("PROGRAM");
+        command.callback([] {
+            const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                                 fmt::format("fennowcrag-bench-{:x}", Random::FreshSeed());
+            std::filesystem::create_directory(folder);
+            const std::vector<std::string> tokens = Populate(folder / "made.db");
+            if (servers.empty())
+                servers.push_back(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                                  "fennowcrag-server");
+            for (std::size_t i = 0; i < servers.size(); ++i) {
+                const std::filesystem::path file = folder / fmt::format("online-{}.db", i);
+                std::filesystem::copy_file(folder / "made.db", file);
+                const ServerProcess server(servers[i], file);
+                if (abused) {
+                    Abuse(server, tokens);
+                    continue;
+                }
+                const Calm calm = PlayFor(server.Port(), tokens, kDuration);
+                fmt::print("{}requests_per_s={:.0f} p99_ms={:.2f} errors={}\n",
+                           servers.size() > 1 ? fmt::format("{} ", servers[i]) : "", calm.requestsPerSecond,
+                           calm.p99, calm.errors);
+            }
+            std::filesystem::remove_all(folder);
+        });
+    });
 
 } // namespace
 } // namespace fc

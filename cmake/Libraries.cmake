@@ -3,6 +3,8 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
+# The back end's HTTP server: Beast on Asio, both headers alone.
+find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS headers)
 
 # GLM, nlohmann/json, libfccp, CLI11 and date are headers on the system's include path.
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)

@@ -17,6 +17,8 @@ constexpr std::size_t kLongestSecret = 256;
 constexpr std::size_t kMostConditions = 8;
 constexpr std::int64_t kMostUsersFound = 10;
 constexpr std::int64_t kMostScores = 100;
+/// Pages of scores kept at once: some megabytes.
+constexpr std::size_t kMostPages = 256;
 constexpr std::int64_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
 
 std::string ToText(const Json& json)
@@ -32,7 +34,46 @@ std::int64_t Now()
 }
 
 constexpr std::string_view kTries = "tries";
+
+/// A name shows as it is written: no control character, NUL included, and no mark that turns the direction
+/// of what follows, with which one name could pass for another.
+void CheckShownName(const char* field, std::string_view name)
+{
+    constexpr std::array<std::string_view, 12> kDirectionMarks{"\u061C", "\u200E", "\u200F", "\u202A",
+                                                               "\u202B", "\u202C", "\u202D", "\u202E",
+                                                               "\u2066", "\u2067", "\u2068", "\u2069"};
+    const bool hasControl =
+        std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    // U+0080 to U+009F.
+    bool hasWideControl = false;
+    for (std::size_t at = 0; at + 1 < name.size(); ++at)
+        hasWideControl =
+            hasWideControl || (name[at] == '\xC2' && static_cast<unsigned char>(name[at + 1]) >= 0x80 &&
+                               static_cast<unsigned char>(name[at + 1]) <= 0x9F);
+    if (hasControl || hasWideControl || std::ranges::any_of(kDirectionMarks, [name](std::string_view mark) {
+            return name.find(mark) != std::string_view::npos;
+        }))
+        throw Refusal(HttpStatus::BadRequest,
+                      "\"{}\" must not hold control characters or marks that turn the text's direction",
+                      field);
+}
 constexpr std::string_view kNewAccounts = "new accounts from this address";
+
+/// As `ToJson` makes it.
+void AppendJson(std::string& text, const Leaderboard::Entry& entry)
+{
+    fmt::format_to(std::back_inserter(text),
+                   R"({{"id":{},"value":{},"rank":{},"reported":{},"customData":{{)", entry.user, entry.value,
+                   entry.rank, entry.reported);
+    const char* separator = "";
+    for (const auto& [key, value] : {std::pair{"name", &entry.name}, {"country", &entry.country}}) {
+        if (*value) {
+            fmt::format_to(std::back_inserter(text), R"({}"{}":{})", separator, key, ToText(**value));
+            separator = ",";
+        }
+    }
+    text += "}}";
+}
 
 Json ToJson(const Leaderboard::Entry& entry)
 {
@@ -69,7 +110,7 @@ BackendReply BackendReply::Failure(HttpStatus status, std::string_view reason)
 Backend::Backend(const BackendOptions& options)
     : m_database(options.file), m_hashEffort(options.hashEffort),
       m_tokenLifetime(options.limits.tokenLifetime),
-      m_wrongByAccount(options.limits.wrongLoginsPerAccount, options.limits.loginWindow),
+      m_guessesByAccount(options.limits.wrongLoginsPerAccount, options.limits.loginWindow),
       m_wrongByAddress(options.limits.wrongLoginsPerAddress, options.limits.loginWindow),
       m_newByAddress(options.limits.accountsPerAddress, options.limits.accountWindow), m_dice(options.seed)
 {
@@ -88,13 +129,37 @@ BackendReply Backend::Handle(std::string_view operation, const std::string& toke
         if (body.size() > kLongestBody)
             throw Refusal(HttpStatus::TooLarge, "a request is at most {} bytes", kLongestBody);
         const Json request = Json::parse(body, nullptr, false);
-        return {HttpStatus::Ok, ToText((this->*handler)({token, address, RequestFields(request)}))};
+        return {HttpStatus::Ok, (this->*handler)({token, address, RequestFields(request)})};
     } catch (const Refusal& refusal) {
         return BackendReply::Failure(refusal.status, refusal.what());
     } catch (const std::exception& error) {
         BackendReply reply = BackendReply::Failure(HttpStatus::ServerError, "the server could not answer");
         reply.fault = error.what();
         return reply;
+    }
+}
+
+Work Backend::WorkOf(std::string_view operation, std::string_view body)
+{
+    static const std::map<std::string_view, Work> kinds{
+        {"createAccount", Work::Hash}, {"login", Work::Hash},      {"loginOutside", Work::Quick},
+        {"updateUser", Work::Write},   {"search", Work::Search},   {"reportScore", Work::Write},
+        {"scores", Work::Inline},      {"ownScore", Work::Inline},
+    };
+    const auto kind = kinds.find(operation);
+    if (kind == kinds.end())
+        return Work::Inline;
+    if (operation != "login")
+        return kind->second;
+    // A device's password, or a name nobody has, needs no hash.
+    try {
+        const Json request = Json::parse(body, nullptr, false);
+        const std::string name = RequestFields(request).Text("userName", kLongestName);
+        std::optional<Account> account;
+        m_database.Read([&](Connection& connection) { account = Accounts(connection).FindByName(name); });
+        return account && account->passwordHash ? Work::Hash : Work::Quick;
+    } catch (const std::exception&) {
+        return Work::Quick;
     }
 }
 
@@ -117,17 +182,18 @@ Backend::Handler Backend::HandlerOf(std::string_view operation)
     return handler->second;
 }
 
-Json Backend::Ping(const Call& call)
+std::string Backend::Ping(const Call& call)
 {
     if (call.fields.Flag("onlyIfAuthenticated"))
         Caller(call);
-    return Json::object();
+    return ToText(Json::object());
 }
 
-Json Backend::CreateAccount(const Call& call)
+std::string Backend::CreateAccount(const Call& call)
 {
     const std::string name = call.fields.Text("userName", kLongestName);
     const std::string password = call.fields.Text("password", kLongestSecret);
+    CheckShownName("userName", name);
     if (call.FromOutside())
         m_newByAddress.Check(call.address, kNewAccounts);
     const std::string hash = HashPassword(password, m_hashEffort);
@@ -142,15 +208,16 @@ Json Backend::CreateAccount(const Call& call)
             m_newByAddress.Take(call.address, kNewAccounts);
         reply["id"] = accounts.Create(name, hash).id;
     });
-    return reply;
+    return ToText(reply);
 }
 
-Json Backend::Login(const Call& call)
+std::string Backend::Login(const Call& call)
 {
     const std::string name = call.fields.Text("userName", kLongestName);
     const std::string password = call.fields.Text("password", kLongestSecret);
-    // Each try is counted before it is checked, and given back if it was right, so that a crowd of guesses at
-    // once cannot pass the limit together.
+    // Each try from outside is counted before it is checked, and given back if it was right, so that a crowd
+    // of guesses at once cannot pass the limit together.
+    const bool hasGuessedWrong = call.FromOutside() && m_wrongByAddress.Count(call.address) > 0;
     if (call.FromOutside())
         m_wrongByAddress.Take(call.address, kTries);
 
@@ -160,12 +227,12 @@ Json Backend::Login(const Call& call)
         account = Accounts(connection).FindByName(name);
         holder = Accounts(connection).HolderOf(password, SecretKind::DevicePassword, Now());
     });
-    // A device password cannot be guessed and costs no hash, so its account is never locked: a stranger who
-    // knows a player's name cannot keep the player's own device out.
+    // A device password cannot be guessed and costs no hash, so its account is never spaced. Nor is anyone
+    // who has not guessed wrong: a stranger who knows a player's name cannot keep the player out.
     const bool byDevice = account && !account->passwordHash;
-    if (call.FromOutside() && !byDevice) {
+    if (hasGuessedWrong && !byDevice) {
         try {
-            m_wrongByAccount.Take(name, kTries);
+            m_guessesByAccount.Take(name, kTries);
         } catch (const Refusal&) {
             m_wrongByAddress.GiveBack(call.address);
             throw;
@@ -174,21 +241,23 @@ Json Backend::Login(const Call& call)
     // Between the two transactions, so that the slow hash keeps nobody from writing.
     const bool accepted =
         byDevice ? holder == account->id : account && MatchesHash(password, *account->passwordHash);
-    if (!accepted)
+    if (!accepted) {
+        if (call.FromOutside() && !byDevice)
+            m_guessesByAccount.CountWrong(name);
         throw Refusal(HttpStatus::Unauthorized, "wrong user name or password");
+    }
     if (call.FromOutside())
         m_wrongByAddress.GiveBack(call.address);
-    m_wrongByAccount.Forget(name);
 
     Json reply;
     m_database.Write([&](Connection& connection) {
         Accounts(connection).MarkUsed(password);
         reply = StartSession(connection, *account);
     });
-    return reply;
+    return ToText(reply);
 }
 
-Json Backend::LoginOutside(const Call& call)
+std::string Backend::LoginOutside(const Call& call)
 {
     const std::string outsideId = ToText(Json::array(
         {call.fields.Text("platformKey", kLongestName), call.fields.Text("platformUserId", kLongestSecret)}));
@@ -216,13 +285,16 @@ Json Backend::LoginOutside(const Call& call)
         reply = StartSession(connection, *account);
         reply["password"] = accounts.Issue(account->id, SecretKind::DevicePassword);
     });
-    return reply;
+    return ToText(reply);
 }
 
-Json Backend::UpdateUser(const Call& call)
+std::string Backend::UpdateUser(const Call& call)
 {
     const UserId user = Caller(call);
     Profiles::Values values = call.fields.Texts("customData");
+    for (const char* shown : {"name", "userName"})
+        if (const auto name = values.find(shown); name != values.end())
+            CheckShownName(shown, name->second);
     const bool replace = call.fields.Flag("replace");
     const bool refresh = call.fields.Flag("refresh");
 
@@ -232,10 +304,11 @@ Json Backend::UpdateUser(const Call& call)
             values.merge(profiles.Load(user));
         profiles.Store(user, values);
     });
-    return refresh ? Json{{"customData", values}} : Json::object();
+    ++m_writes;
+    return ToText(refresh ? Json{{"customData", values}} : Json::object());
 }
 
-Json Backend::Search(const Call& call)
+std::string Backend::Search(const Call& call)
 {
     Caller(call);
     const auto count = static_cast<std::size_t>(call.fields.Number("count", 1, kMostUsersFound));
@@ -252,37 +325,57 @@ Json Backend::Search(const Call& call)
              profiles.PickAtRandom(conditions, count, std::bind_front(&Backend::Roll, this)))
             users.push_back({{"id", user}, {"customData", profiles.LoadShared(user)}});
     });
-    return {{"users", std::move(users)}};
+    return ToText({{"users", std::move(users)}});
 }
 
-Json Backend::ReportScore(const Call& call)
+std::string Backend::ReportScore(const Call& call)
 {
     const UserId user = Caller(call);
     const std::int64_t value = call.fields.Number("value", 0, kLargestNumber);
     m_database.Write([&](Connection& connection) { call.Board(connection).Report(user, value); });
-    return Json::object();
+    ++m_writes;
+    return ToText(Json::object());
 }
 
-Json Backend::Scores(const Call& call)
+std::string Backend::Scores(const Call& call)
 {
     Caller(call);
     const std::int64_t from = call.fields.Number("from", 1, kLargestNumber);
     const std::int64_t count = call.fields.Number("count", 1, kMostScores);
 
-    Json scores = Json::array();
+    // The page is asked for more than anything else, and changes only with a write. One that was written
+    // before a write that ended after its reading began is never kept past that write.
+    auto key = std::tuple(call.fields.Text("board", kLongestName), from, count);
+    const std::uint64_t writes = m_writes.load();
+    {
+        const std::shared_lock lock(m_pages.guard);
+        const auto page = m_pages.texts.find(key);
+        if (page != m_pages.texts.end() && page->second.first == writes)
+            return page->second.second;
+    }
+
+    std::string scores = R"({"scores":[)";
     m_database.Read([&](Connection& connection) {
-        for (const Leaderboard::Entry& entry : call.Board(connection).Range(from, count))
-            scores.push_back(ToJson(entry));
+        for (const Leaderboard::Entry& entry : call.Board(connection).Range(from, count)) {
+            if (scores.back() != '[')
+                scores += ',';
+            AppendJson(scores, entry);
+        }
     });
-    return {{"scores", std::move(scores)}};
+    scores += "]}";
+    const std::scoped_lock lock(m_pages.guard);
+    if (m_pages.texts.size() >= kMostPages)
+        m_pages.texts.clear();
+    m_pages.texts[std::move(key)] = {writes, scores};
+    return scores;
 }
 
-Json Backend::OwnScore(const Call& call)
+std::string Backend::OwnScore(const Call& call)
 {
     const UserId user = Caller(call);
     Json reply;
     m_database.Read([&](Connection& connection) { reply = ToJson(call.Board(connection).EntryOf(user)); });
-    return reply;
+    return ToText(reply);
 }
 
 UserId Backend::Caller(const Call& call)

@@ -8,20 +8,34 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <atomic>
 #include <random>
+#include <shared_mutex>
+#include <tuple>
 
 namespace fc {
 
 /// What a caller may try, and for how long a login lasts. Calls from within the process are the player's own,
 /// and are not limited.
 struct AccountLimits {
-    /// Wrong passwords within `loginWindow`, after which the account, or the address, has to wait.
+    /// Wrong passwords within `loginWindow`. An address past its share waits for the window's end. An
+    /// account past its share is guessed at, from addresses that have guessed wrong, once in each
+    /// `loginWindow / wrongLoginsPerAccount`; from any other address it is tried at once.
     int wrongLoginsPerAccount = 10;
     int wrongLoginsPerAddress = 30;
     std::chrono::seconds loginWindow = std::chrono::minutes(15);
     int accountsPerAddress = 50;
     std::chrono::seconds accountWindow = std::chrono::hours(1);
     std::chrono::seconds tokenLifetime = std::chrono::hours(24);
+};
+
+/// Where a request is answered, so that costly work keeps nobody else waiting.
+enum class Work {
+    Inline, ///< quick, and never waits for a writer: answered wherever the request was read
+    Quick,  ///< writes, but needs no hash
+    Hash,   ///< checks or makes a password hash
+    Search,
+    Write, ///< a player's own
 };
 
 struct BackendOptions {
@@ -53,6 +67,9 @@ public:
     /// Opens the file now instead of on first need, and throws if that fails.
     void Open();
 
+    /// Where `Handle` should be called for this request; reads what it must to tell. Never throws.
+    Work WorkOf(std::string_view operation, std::string_view body);
+
     /// Never throws, and a request that fails has changed nothing. `address` is the caller's, and empty for a
     /// call from within the process.
     BackendReply Handle(std::string_view operation, const std::string& token, std::string_view body,
@@ -60,19 +77,19 @@ public:
 
 private:
     struct Call;
-    using Handler = nlohmann::json (Backend::*)(const Call&);
+    using Handler = std::string (Backend::*)(const Call&);
 
     static Handler HandlerOf(std::string_view operation);
 
-    nlohmann::json Ping(const Call& call);
-    nlohmann::json CreateAccount(const Call& call);
-    nlohmann::json Login(const Call& call);
-    nlohmann::json LoginOutside(const Call& call);
-    nlohmann::json UpdateUser(const Call& call);
-    nlohmann::json Search(const Call& call);
-    nlohmann::json ReportScore(const Call& call);
-    nlohmann::json Scores(const Call& call);
-    nlohmann::json OwnScore(const Call& call);
+    std::string Ping(const Call& call);
+    std::string CreateAccount(const Call& call);
+    std::string Login(const Call& call);
+    std::string LoginOutside(const Call& call);
+    std::string UpdateUser(const Call& call);
+    std::string Search(const Call& call);
+    std::string ReportScore(const Call& call);
+    std::string Scores(const Call& call);
+    std::string OwnScore(const Call& call);
 
     UserId Caller(const Call& call);
     nlohmann::json StartSession(Connection& connection, const Account& account) const;
@@ -82,11 +99,21 @@ private:
     Database m_database;
     const HashEffort m_hashEffort;
     const std::chrono::seconds m_tokenLifetime;
-    Throttle m_wrongByAccount;
+    Spacing m_guessesByAccount;
     Throttle m_wrongByAddress;
     Throttle m_newByAddress;
     std::mutex m_rolling;
     std::mt19937_64 m_dice;
+
+    /// Pages of scores as they were read, each with the count of writes that had ended before.
+    struct Pages {
+        std::shared_mutex guard;
+        std::map<std::tuple<std::string, std::int64_t, std::int64_t>, std::pair<std::uint64_t, std::string>>
+            texts;
+    };
+    Pages m_pages;
+    /// Of the writes that can change a page: scores and custom data.
+    std::atomic<std::uint64_t> m_writes = 0;
 };
 
 } // namespace fc

@@ -16,7 +16,9 @@ enum class HttpStatus {
     TooLarge = 413,
     UnsupportedEncoding = 415,
     TooManyRequests = 429,
+    HeadersTooLarge = 431,
     ServerError = 500,
+    NotImplemented = 501,
     Unavailable = 503,
 };
 

@@ -1,7 +1,6 @@
 #include "backend/Backend.h"
 
 #include "backend/http/HttpServer.h"
-#include "backend/http/Poller.h"
 #include "support/Mutation.h"
 #include "support/TempDir.h"
 
@@ -11,6 +10,7 @@
 
 #include <arpa/inet.h>
 
+#include <csignal>
 #include <future>
 #include <set>
 
@@ -106,8 +106,12 @@ protected:
         return {std::stoi(answer.substr(9, 3)), answer.substr(answer.find("\r\n\r\n") + 4)};
     }
 
+    /// Once the log has been moved into the file, which the back end also does a while after each write.
     std::string BytesOnDisk() const
     {
+        Connection settling(folder.Path() / "online.db");
+        for (int i = 0; i < 100 && settling.Number("PRAGMA wal_checkpoint(TRUNCATE)") != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ostringstream bytes;
         for (const char* file : {"online.db", "online.db-wal"})
             bytes << std::ifstream(folder.Path() / file, std::ios::binary).rdbuf();
@@ -283,6 +287,14 @@ TEST_F(BackendTest, OwnPositionsAgreeWithTheBoard)
     for (const auto& [player, place] : {std::pair{2, 0}, {1, 1}, {3, 2}, {0, 3}})
         EXPECT_EQ(Ask("ownScore", {{"board", "1"}}, tokens[player]), scores[place]);
 
+    // The page that was just read shows each change that follows.
+    const Json page{{"board", "1"}, {"from", 1}, {"count", 2}};
+    EXPECT_EQ(Ask("scores", page, tokens[0])["scores"][1], scores[1]);
+    Ask("reportScore", {{"board", "1"}, {"value", 950}}, tokens[3]);
+    EXPECT_EQ(Ask("scores", page, tokens[0])["scores"][1]["id"], scores[2]["id"]);
+    Ask("updateUser", {{"customData", {{"name", "renamed"}}}}, tokens[3]);
+    EXPECT_EQ(Ask("scores", page, tokens[0])["scores"][1]["customData"]["name"], "renamed");
+
     const Json newcomer = Ask("ownScore", {{"board", "1"}}, LoginOutside("e")["token"]);
     EXPECT_EQ(newcomer["value"], 0);
     EXPECT_EQ(newcomer["rank"], 5);
@@ -298,10 +310,9 @@ TEST_F(BackendTest, ABodyThatIsNotReadNeverPassesForARequest)
         const int line = Connect(server);
 
         // In one piece: the server reads a body to its end, whether or not it goes on to use it.
-        SendText(line, fmt::format("{}\r\nContent-Length: {}\r\n\r\n{}", head, inner.size(), inner));
-        const std::string answers = ReadToEnd(line);
-        EXPECT_THAT(answers, HasSubstr("Connection: close")) << head;
-        EXPECT_EQ(answers.rfind("HTTP/1.1"), 0u) << head;
+        SendText(line, fmt::format("{}\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", head,
+                                   inner.size(), inner));
+        EXPECT_EQ(ReadToEnd(line).rfind("HTTP/1.1"), 0u) << head;
     }
 }
 
@@ -347,6 +358,8 @@ TEST_F(BackendTest, TheServerTellsTheTimeAndLimitsWhatItReads)
         413);
     EXPECT_EQ(client.Post("/v1/ping", {{"Content-Encoding", "gzip"}}, "{}", "application/json")->status, 415);
 
+    // The client goes on writing after the server has closed, and would otherwise die of it.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::string chunk(1 << 16, ' ');
     std::size_t sent = 0;
     constexpr std::size_t kFlood = 256 << 20;
@@ -428,22 +441,27 @@ TEST_F(BackendTest, GuessesAndNewAccountsAreLimitedWithAReason)
     const Json wrong{{"userName", "carol"}, {"password", "wrong"}};
     expect(Post(server, "127.0.0.1", "createAccount", right), 200, "id");
 
-    // The account is locked after its guesses, whoever makes them and whatever they are.
-    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.2"})
+    // Past its share, the account is guessed at from addresses that guessed wrong once in each 20 s.
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.2", "127.0.0.3"})
         expect(Post(server, from, "login", wrong), 401, "wrong user name or password");
     // Told to wait, the caller hears so only after a pause, and a loop of tries gets nowhere fast.
     const auto asked = std::chrono::steady_clock::now();
-    expect(Post(server, "127.0.0.4", "login", wrong), 429, "too many tries, wait (60|59) s");
-    EXPECT_GE(std::chrono::steady_clock::now() - asked, Poller::kHold);
-    expect(Post(server, "127.0.0.4", "login", right), 429, "too many tries, wait 5[0-9] s");
+    expect(Post(server, "127.0.0.2", "login", wrong), 429, "too many tries, wait (20|19) s");
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, HttpServer::kHold);
+    expect(Post(server, "127.0.0.3", "login", right), 429, "too many tries, wait 1[0-9] s");
+    // The owner, from anywhere else, is let in at once, and the guesses go on being spaced.
+    const auto owner = std::chrono::steady_clock::now();
+    expect(Post(server, "127.0.0.4", "login", right), 200, "token");
+    EXPECT_LT(std::chrono::steady_clock::now() - owner, std::chrono::milliseconds(500));
+    expect(Post(server, "127.0.0.3", "login", wrong), 429, "too many tries");
 
     // An address is stopped after its guesses at any accounts.
-    for (const char* name : {"nobody", "noone", "someone"})
-        expect(Post(server, "127.0.0.2", "login", {{"userName", name}, {"password", "wrong"}}), 401, "wrong");
-    expect(Post(server, "127.0.0.2", "login", {{"userName", "anyone"}, {"password", "wrong"}}), 429,
-           "too many tries, wait 5[0-9] s");
+    for (const char* name : {"nobody", "noone", "someone", "anybody", "everybody"})
+        expect(Post(server, "127.0.0.8", "login", {{"userName", name}, {"password", "wrong"}}), 401, "wrong");
+    expect(Post(server, "127.0.0.8", "login", {{"userName", "anyone"}, {"password", "wrong"}}), 429,
+           "too many tries, wait (60|59) s");
 
-    // Guesses at a device's password lock no account: the device itself still gets in.
+    // Guesses at a device's password space nothing out: the device itself still gets in.
     const Answer device =
         Post(server, "127.0.0.5", "loginOutside", {{"platformKey", "G"}, {"platformUserId", "d"}});
     const Json deviceLogin = Json::parse(device.body);
@@ -491,6 +509,75 @@ TEST_F(BackendTest, ALoginEndsButADevicesPasswordLasts)
     EXPECT_THAT(ended.body, HasSubstr("not logged in"));
     const BackendReply again = ending.Handle("login", "", byDevice.dump());
     EXPECT_EQ(again.status, HttpStatus::Ok) << again.body;
+}
+
+TEST_F(BackendTest, AFramingThatCouldBeReadTwoWaysGetsOneRefusalAndTheClose)
+{
+    const HttpServer server(backend, "127.0.0.1", 0);
+    // Whichever way a reader takes the first request, it leaves behind this whole one.
+    const std::string hidden = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+    const std::string head = "POST /v1/ping HTTP/1.1\r\nHost: x\r\n";
+    const std::string chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+    const auto length = [](std::size_t size) { return fmt::format("Content-Length: {}\r\n", size); };
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"equal lengths", head + length(2) + length(2) + "\r\n{}" + hidden},
+        {"different lengths", head + length(0) + length(hidden.size()) + "\r\n" + hidden},
+        {"a list of lengths", head + "Content-Length: 2, 2\r\n\r\n{}" + hidden},
+        {"a signed length", head + "Content-Length: +2\r\n\r\n{}" + hidden},
+        {"length and chunks", head + length(5) + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + hidden},
+        {"chunks and length", head + "Transfer-Encoding: chunked\r\n" + length(5) + "\r\n0\r\n\r\n" + hidden},
+        {"chunked not last", head + "Transfer-Encoding: chunked, gzip\r\n\r\n0\r\n\r\n" + hidden},
+        {"packed, then chunked", head + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n" + hidden},
+        {"identity", head + "Transfer-Encoding: identity\r\n\r\n" + hidden},
+        {"chunked twice",
+         head + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + hidden},
+        {"a bad chunk size", chunked + "zz\r\n{}\r\n0\r\n\r\n" + hidden},
+        {"a chunk size past any body", chunked + "ffffffffffffffffff\r\n{}\r\n0\r\n\r\n" + hidden},
+        {"chunk data without its line end", chunked + "2\r\n{}0\r\n\r\n" + hidden},
+        {"a folded line", head + "X-Note: a\r\n " + length(2) + "\r\n{}" + hidden},
+        {"a bare line feed", "POST /v1/ping HTTP/1.1\nHost: x\n" + length(2) + "\n{}" + hidden},
+        {"a bare carriage return", head + "X-Note: a\rb\r\n" + length(2) + "\r\n{}" + hidden},
+        {"a NUL in a header", head + std::string("X-Note: a\0b\r\n", 13) + length(2) + "\r\n{}" + hidden},
+        {"headers past their limit", head + "X-Note: " + std::string(16 << 10, 'x') + "\r\n\r\n" + hidden},
+        {"a body past its limit", head + length(Backend::kLongestBody + 1) + "\r\n" + hidden},
+        {"chunks past the body's limit",
+         chunked + fmt::format("{:x}\r\n", Backend::kLongestBody + 1) + std::string(1000, ' ')},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const int line = Connect(server);
+        SendText(line, bytes);
+        const std::string answers = ReadToEnd(line);
+        ASSERT_TRUE(answers.starts_with("HTTP/1.1 ")) << name << ": " << answers;
+        const int status = std::stoi(answers.substr(9, 3));
+        EXPECT_TRUE((status >= 400 && status < 500) || status == 501) << name << ": " << status;
+        EXPECT_EQ(answers.rfind("HTTP/1.1 "), 0u) << name << ": a second answer in " << answers;
+        EXPECT_THAT(answers, HasSubstr("Connection: close")) << name;
+    }
+
+    // A client that says it has no more to send still hears the answer to what it sent.
+    const int line = Connect(server);
+    SendText(line, Request("ping", Json::object()) + Request("ping", Json::object()));
+    shutdown(line, SHUT_WR);
+    const std::string answers = ReadToEnd(line);
+    EXPECT_EQ(answers.find("HTTP/1.1 200"), 0u) << answers;
+    EXPECT_NE(answers.rfind("HTTP/1.1 200"), 0u) << answers;
+}
+
+TEST_F(BackendTest, ANameShowsAsItIsWritten)
+{
+    const std::string token = AddPlayer("ann", 100);
+    for (const std::string& name :
+         {std::string("nul\0name", 8), std::string("tab\tname"), std::string("\u202Enimda"),
+          std::string("a\u2066b"), std::string("c\u0085d"), std::string("del\x7f")}) {
+        const BackendReply created =
+            backend.Handle("createAccount", "", Json{{"userName", name}, {"password", "p"}}.dump());
+        EXPECT_EQ(created.status, HttpStatus::BadRequest) << name;
+        EXPECT_THAT(created.body, HasSubstr("control characters")) << name;
+        const BackendReply updated =
+            backend.Handle("updateUser", token, Json{{"customData", {{"name", name}}}}.dump());
+        EXPECT_EQ(updated.status, HttpStatus::BadRequest) << name;
+    }
+    Ask("createAccount", {{"userName", "Zo\u00eb \u2606 \u0645\u0631\u064a\u0645"}, {"password", "p"}});
 }
 
 } // namespace

@@ -3,8 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <charconv>
@@ -25,23 +24,6 @@ std::pair<std::string, int> SplitAddress(const std::string& address)
     return {bracketed ? address.substr(1, colon - 2) : address.substr(0, colon), port};
 }
 
-/// Each connection is a descriptor. Where the system allows fewer than the limit asks for, the limit is
-/// lowered, so that the server refuses a newcomer with a reason instead of failing to take it.
-void MakeRoomFor(fc::ServerLimits& limits)
-{
-    constexpr rlim_t kOwnDescriptors = 64;
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::max(files.rlim_cur, std::min(files.rlim_max, limits.connections + kOwnDescriptors));
-    setrlimit(RLIMIT_NOFILE, &files);
-    getrlimit(RLIMIT_NOFILE, &files);
-    if (files.rlim_cur >= limits.connections + kOwnDescriptors)
-        return;
-    limits.connections = files.rlim_cur > kOwnDescriptors ? files.rlim_cur - kOwnDescriptors : 1;
-    fmt::print(stderr, "fennowcrag-server: the system allows {} open files, so at most {} connections\n",
-               files.rlim_cur, limits.connections);
-}
-
 template <class T>
 void AddLimit(CLI::App& app, const char* name, T& limit, const char* description)
 {
@@ -49,6 +31,26 @@ void AddLimit(CLI::App& app, const char* name, T& limit, const char* description
         ->group("Limits")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+}
+
+/// 0 is allowed, and means what the description says.
+template <class T>
+void AddCount(CLI::App& app, const char* name, T& limit, const char* description)
+{
+    app.add_option(name, limit, description)
+        ->group("Limits")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+}
+
+void AddLane(CLI::App& app, const std::string& name, fc::LaneLimits& lane, const char* what)
+{
+    AddLimit(app, ("--" + name + "-threads").c_str(), lane.threads, what);
+    AddLimit(app, ("--" + name + "-queue").c_str(), lane.queue, "Requests that may wait for those threads");
+    AddCount(app, ("--" + name + "-per-address").c_str(), lane.perAddress,
+             "Of those, waiting or under way, from one address; 0 for no limit");
+    AddCount(app, ("--" + name + "-per-token").c_str(), lane.perToken,
+             "Of those, waiting or under way, with one token; 0 for no limit");
 }
 
 void AddSeconds(CLI::App& app, const char* name, std::chrono::seconds& limit, const char* description)
@@ -63,16 +65,27 @@ void AddSeconds(CLI::App& app, const char* name, std::chrono::seconds& limit, co
 
 void AddLimits(CLI::App& app, fc::ServerLimits& server, fc::AccountLimits& accounts)
 {
-    AddLimit(app, "--connections", server.connections, "Open connections in all");
+    AddCount(app, "--connections", server.connections,
+             "Open connections in all; 0 for as many as the system's open-file limit allows");
     AddLimit(app, "--connections-per-address", server.connectionsPerAddress,
              "Open connections from one address");
+    AddSeconds(app, "--header-arrival", server.headerArrival, "A request's headers must arrive within this");
     AddSeconds(app, "--arrival", server.longestArrival, "A request must arrive whole within this");
     AddSeconds(app, "--idle", server.idle, "A connection between requests is closed after this");
     AddLimit(app, "--requests-per-connection", server.requestsPerConnection, "Then the connection is closed");
-    AddLimit(app, "--workers", server.workers, "Threads that answer requests");
-    AddLimit(app, "--hashers", server.hashers, "Threads that check and make passwords, 64 MiB each");
-    AddLimit(app, "--wrong-logins-per-account", accounts.wrongLoginsPerAccount, "Within the login window");
-    AddLimit(app, "--wrong-logins-per-address", accounts.wrongLoginsPerAddress, "Within the login window");
+    AddLimit(app, "--header-bytes", server.headerBytes, "A request's headers are at most this long");
+    AddLimit(app, "--body-memory", server.bodyMemory,
+             "Bytes of larger bodies that may be arriving at once, in all");
+    AddCount(app, "--io-threads", server.ioThreads,
+             "Threads that carry the connections and answer cheap requests; 0 for one a core, up to 16");
+    AddLane(app, "quick", server.quick, "Threads for device logins");
+    AddLane(app, "hash", server.hashing, "Threads that check and make passwords, 64 MiB each");
+    AddLane(app, "search", server.searching, "Threads for searches");
+    AddLane(app, "write", server.writing, "Threads for players' writes");
+    AddLimit(app, "--wrong-logins-per-account", accounts.wrongLoginsPerAccount,
+             "Within the login window; then guesses from addresses that guessed wrong are spaced out");
+    AddLimit(app, "--wrong-logins-per-address", accounts.wrongLoginsPerAddress,
+             "Within the login window; then the address waits");
     AddSeconds(app, "--login-window", accounts.loginWindow, "Counted from the first wrong login");
     AddLimit(app, "--accounts-per-address", accounts.accountsPerAddress,
              "New accounts within the account window");
@@ -93,7 +106,6 @@ void ServeUntilStopped(const std::string& address, fc::BackendOptions options, f
     options.seed = std::random_device()();
     fc::Backend backend(options);
     backend.Open();
-    MakeRoomFor(limits);
     const fc::HttpServer server(backend, host, port, limits);
     fmt::print("Listening on http://{}:{}\n", address.substr(0, address.rfind(':')), server.Port());
     std::fflush(stdout);
@@ -106,6 +118,10 @@ void ServeUntilStopped(const std::string& address, fc::BackendOptions options, f
 
 int main(int argc, char** argv)
 {
+    // Bodies of a request and the memory of a hash are freed back to the system, not kept in each thread's
+    // heap: memory that a crowd took comes back once it has gone.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+
     std::string address = "127.0.0.1:8471";
     std::string file = "fennowcrag-server.db";
     fc::BackendOptions options;

@@ -54,6 +54,13 @@ void Throttle::Forget(const std::string& key)
     m_windows.erase(key);
 }
 
+int Throttle::Count(const std::string& key) const
+{
+    const std::scoped_lock lock(m_counting);
+    const auto window = m_windows.find(key);
+    return window == m_windows.end() || window->second.end <= Clock::now() ? 0 : window->second.count;
+}
+
 void Throttle::CheckLocked(const std::string& key, std::string_view what, Clock::time_point now) const
 {
     const auto window = m_windows.find(key);
@@ -61,6 +68,42 @@ void Throttle::CheckLocked(const std::string& key, std::string_view what, Clock:
         return;
     const auto wait = std::chrono::ceil<std::chrono::seconds>(window->second.end - now);
     throw Refusal(HttpStatus::TooManyRequests, "too many {}, wait {} s", what, wait.count());
+}
+
+Spacing::Spacing(int allowed, std::chrono::seconds window)
+    : m_allowed(allowed), m_window(window), m_share(window / std::max(allowed, 1)), m_sweepAt(kSweepAt)
+{
+}
+
+void Spacing::Take(const std::string& key, std::string_view what)
+{
+    const Clock::time_point now = Clock::now();
+    const std::scoped_lock lock(m_counting);
+    const auto record = m_records.find(key);
+    if (record == m_records.end() || record->second.windowEnd <= now || record->second.wrong < m_allowed)
+        return;
+    if (record->second.nextDue > now) {
+        const auto wait = std::chrono::ceil<std::chrono::seconds>(record->second.nextDue - now);
+        throw Refusal(HttpStatus::TooManyRequests, "too many {}, wait {} s", what, wait.count());
+    }
+    record->second.nextDue = now + m_share;
+}
+
+void Spacing::CountWrong(const std::string& key)
+{
+    const Clock::time_point now = Clock::now();
+    const std::scoped_lock lock(m_counting);
+    if (m_records.size() >= m_sweepAt) {
+        std::erase_if(m_records, [now](const auto& entry) { return entry.second.windowEnd <= now; });
+        m_sweepAt = std::max(kSweepAt, 2 * m_records.size());
+    }
+    Record& record = m_records[key];
+    if (record.windowEnd <= now)
+        record = {now + m_window, now, 0};
+    ++record.wrong;
+    // Each wrong try while spaced keeps the window open.
+    if (record.wrong >= m_allowed)
+        record.windowEnd = std::max(record.windowEnd, now + m_window);
 }
 
 } // namespace fc

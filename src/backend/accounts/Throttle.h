@@ -23,6 +23,8 @@ public:
     /// Uncounts one that `Take` counted after all.
     void GiveBack(const std::string& key);
     void Forget(const std::string& key);
+    /// Within the key's window.
+    int Count(const std::string& key) const;
 
 private:
     struct Window {
@@ -37,6 +39,35 @@ private:
     mutable std::mutex m_counting;
     std::unordered_map<std::string, Window> m_windows;
     std::size_t m_sweepAt = 0;
+};
+
+/// Counts the wrong tries at each key within a window that opens with the first, like `Throttle`; once there
+/// are as many as it allows, it lets one more through only in each window's share, `window / allowed`: tries
+/// are spaced out, never refused for the window's whole length.
+class Spacing {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Spacing(int allowed, std::chrono::seconds window);
+
+    /// Throws a `Refusal` that says how long to wait when the key's next try is not due yet; otherwise the
+    /// next is due a share later.
+    void Take(const std::string& key, std::string_view what);
+    void CountWrong(const std::string& key);
+
+private:
+    struct Record {
+        Clock::time_point windowEnd;
+        Clock::time_point nextDue;
+        int wrong = 0;
+    };
+
+    const int m_allowed;
+    const std::chrono::seconds m_window;
+    const Clock::duration m_share;
+    std::mutex m_counting;
+    std::unordered_map<std::string, Record> m_records;
+    std::size_t m_sweepAt;
 };
 
 } // namespace fc

@@ -44,6 +44,19 @@ std::string ToSql(const Profiles::Condition& condition)
     return fmt::format(" AND {} {} ?", key->column, *comparison);
 }
 
+/// Up to `count` of them, each as likely as the next.
+std::vector<UserId> PickFrom(std::vector<UserId>& found, std::size_t count, const Profiles::Dice& dice)
+{
+    std::vector<UserId> picked;
+    while (picked.size() < count && !found.empty()) {
+        const auto place = static_cast<std::size_t>(dice(static_cast<std::int64_t>(found.size())));
+        picked.push_back(found[place]);
+        found[place] = found.back();
+        found.pop_back();
+    }
+    return picked;
+}
+
 } // namespace
 
 Profiles::Values Profiles::Load(UserId user)
@@ -78,26 +91,45 @@ void Profiles::Store(UserId user, const Values& values)
 std::vector<UserId> Profiles::PickAtRandom(const std::vector<Condition>& conditions, std::size_t count,
                                            const Dice& dice)
 {
-    std::string matching = "FROM profiles WHERE true";
+    std::string matching = "SELECT user_id FROM profiles WHERE true";
+    // In the order of the players, from wherever the dice say.
+    std::string byPlayer = "SELECT user_id FROM profiles NOT INDEXED WHERE true";
     SqlValues values;
     for (const Condition& condition : conditions) {
         matching += ToSql(condition);
+        byPlayer += ToSql(condition);
         values.emplace_back(condition.value);
     }
 
-    const std::int64_t matches = m_connection.Number("SELECT count(*) " + matching, values).value();
-    std::set<std::int64_t> places;
-    while (places.size() < std::min(count, static_cast<std::size_t>(matches)))
-        places.insert(dice(matches));
-
-    std::vector<UserId> picked;
-    values.emplace_back();
-    for (const std::int64_t place : places) {
-        values.back() = place;
-        picked.push_back(
-            m_connection.Number("SELECT user_id " + matching + " LIMIT 1 OFFSET ?", values).value());
+    // Where few match, all are found, and each is as likely as the next.
+    std::vector<UserId> found;
+    {
+        const Connection::Budget budget(m_connection, kExactSearchSteps);
+        Rows rows = m_connection.Query(matching, values);
+        while (rows.Next())
+            found.push_back(rows.Number(0));
+        if (budget.IsSpent())
+            found.clear();
+        else
+            return PickFrom(found, count, dice);
     }
-    return picked;
+
+    // Where many do, those that come first from a random player on, and then from the first, until the
+    // budget is spent: a search costs no more however many players there are.
+    const std::int64_t last = m_connection.Number("SELECT coalesce(max(user_id), 0) FROM profiles").value();
+    values.emplace_back(dice(last + 1));
+    values.emplace_back();
+    const Connection::Budget budget(m_connection, kSearchSteps);
+    for (const char* part :
+         {" AND user_id >= ? ORDER BY user_id LIMIT ?", " AND user_id < ? ORDER BY user_id LIMIT ?"}) {
+        values.back() = static_cast<std::int64_t>(count - found.size());
+        Rows rows = m_connection.Query(byPlayer + part, values);
+        while (rows.Next())
+            found.push_back(rows.Number(0));
+        if (budget.IsSpent() || found.size() >= count)
+            break;
+    }
+    return found;
 }
 
 } // namespace fc

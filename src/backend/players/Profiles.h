@@ -23,6 +23,10 @@ public:
 
     static constexpr std::size_t kMostKeys = 100;
     static constexpr std::size_t kMostBytes = 256 << 10;
+    /// What one search may take of the database, in thousands of steps: to find all who match, about a
+    /// thousand players; to find some of them, about ten thousand.
+    static constexpr int kExactSearchSteps = 20;
+    static constexpr int kSearchSteps = 200;
 
     explicit Profiles(Connection& connection) : m_connection(connection) {}
 
@@ -34,7 +38,8 @@ public:
     /// Replaces all of a user's values. Throws a `Refusal` when they are too many.
     void Store(UserId user, const Values& values);
 
-    /// Up to `count` of those who meet every condition, each as likely as the next. "rankScore" and "level"
+    /// Up to `count` of those who meet every condition. Where few do, each is as likely as the next; where
+    /// many do, those that follow a random player, as far as `kSearchSteps` reaches. "rankScore" and "level"
     /// compare as numbers, "userName" as text; any other key is a `Refusal`.
     std::vector<UserId> PickAtRandom(const std::vector<Condition>& conditions, std::size_t count,
                                      const Dice& dice);

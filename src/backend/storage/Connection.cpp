@@ -38,6 +38,8 @@ Rows::~Rows()
 bool Rows::Next()
 {
     const int result = sqlite3_step(m_statement.get());
+    if (result == SQLITE_INTERRUPT)
+        return false;
     Check(sqlite3_db_handle(m_statement.get()), result);
     return result == SQLITE_ROW;
 }
@@ -86,6 +88,22 @@ std::optional<std::int64_t> Connection::Number(std::string_view sql, const SqlVa
 {
     Rows rows = Query(sql, values);
     return rows.Next() ? std::optional(rows.Number(0)) : std::nullopt;
+}
+
+Connection::Budget::Budget(Connection& connection, int steps) : m_connection(connection), m_left(steps)
+{
+    constexpr int kStepsACall = 1000;
+    sqlite3_progress_handler(connection.m_handle.get(), kStepsACall, &Budget::Spend, this);
+}
+
+Connection::Budget::~Budget()
+{
+    sqlite3_progress_handler(m_connection.m_handle.get(), 0, nullptr, nullptr);
+}
+
+int Connection::Budget::Spend(void* budget)
+{
+    return --static_cast<Budget*>(budget)->m_left < 0 ? 1 : 0;
 }
 
 std::shared_ptr<sqlite3_stmt> Connection::Compile(std::string_view sql)

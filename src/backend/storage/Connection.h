@@ -50,6 +50,24 @@ public:
     /// The first column of the first row.
     std::optional<std::int64_t> Number(std::string_view sql, const SqlValues& values = {});
 
+    /// Ends the queries run while it lives once they have taken about `steps` thousand steps together: their
+    /// rows then end early, as if there were no more.
+    class Budget {
+    public:
+        Budget(Connection& connection, int steps);
+        ~Budget();
+        Budget(const Budget&) = delete;
+        Budget& operator=(const Budget&) = delete;
+
+        bool IsSpent() const { return m_left <= 0; }
+
+    private:
+        static int Spend(void* budget);
+
+        Connection& m_connection;
+        int m_left;
+    };
+
 private:
     std::shared_ptr<sqlite3_stmt> Compile(std::string_view sql);
 

@@ -61,7 +61,11 @@ void AddTokenEnds(Connection& connection)
         connection.RunScript("ALTER TABLE secrets ADD COLUMN ends INTEGER");
 }
 
-constexpr const char* kConnectionSettings = "PRAGMA synchronous = NORMAL; PRAGMA mmap_size = 1073741824;";
+/// The log is moved into the file by `Checkpoint`; a writer does so itself only when the log has grown past
+/// some 40 MB, which a crowd of writes alone might do.
+constexpr const char* kConnectionSettings =
+    "PRAGMA synchronous = NORMAL; PRAGMA mmap_size = 1073741824; PRAGMA wal_autocheckpoint = 10000;";
+constexpr std::chrono::seconds kCheckpointPause{1};
 
 } // namespace
 
@@ -70,10 +74,48 @@ void Database::Read(const Work& work)
     Transact("BEGIN", work);
 }
 
+Database::~Database()
+{
+    if (m_checkpointer.joinable()) {
+        m_checkpointer.request_stop();
+        m_checkpointer.join();
+    }
+}
+
 void Database::Write(const Work& work)
 {
-    const std::scoped_lock lock(m_writing);
-    Transact("BEGIN IMMEDIATE", work);
+    {
+        const std::scoped_lock lock(m_writing);
+        Transact("BEGIN IMMEDIATE", work);
+    }
+    const std::scoped_lock lock(m_checkpointing);
+    m_hasWritten = true;
+    if (!m_checkpointer.joinable())
+        m_checkpointer = std::jthread([this](const std::stop_token& stop) { Checkpoint(stop); });
+    m_written.notify_one();
+}
+
+void Database::Checkpoint(const std::stop_token& stop)
+{
+    std::unique_ptr<Connection> connection;
+    for (;;) {
+        {
+            std::unique_lock lock(m_checkpointing);
+            if (!m_written.wait(lock, stop, [this] { return m_hasWritten; }))
+                return;
+            m_hasWritten = false;
+        }
+        try {
+            if (!connection)
+                connection = Borrow();
+            // Readers and writers go on meanwhile.
+            connection->RunScript("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const std::exception&) {
+            connection.reset();
+        }
+        std::unique_lock lock(m_checkpointing);
+        m_written.wait_for(lock, stop, kCheckpointPause, [] { return false; });
+    }
 }
 
 std::unique_ptr<Connection> Database::Borrow()

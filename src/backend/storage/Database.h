@@ -2,8 +2,10 @@
 
 #include "backend/storage/Connection.h"
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace fc {
 
@@ -13,6 +15,9 @@ public:
     using Work = std::function<void(Connection&)>;
 
     explicit Database(std::filesystem::path file) : m_file(std::move(file)) {}
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     /// Sees one state of the file throughout, and waits for no writer.
     void Read(const Work& work);
@@ -24,12 +29,20 @@ private:
     std::unique_ptr<Connection> Borrow();
     void GiveBack(std::unique_ptr<Connection> connection);
     void Transact(const char* begin, const Work& work);
+    void Checkpoint(const std::stop_token& stop);
 
     const std::filesystem::path m_file;
     std::mutex m_writing;
     std::mutex m_lending;
     std::vector<std::unique_ptr<Connection>> m_idle;
     bool m_hasSchema = false;
+
+    /// Moves what has been written into the file a second later, on a thread of its own: a writer never
+    /// waits for the disk.
+    std::mutex m_checkpointing;
+    std::condition_variable_any m_written;
+    bool m_hasWritten = false;
+    std::jthread m_checkpointer;
 };
 
 } // namespace fc
