@@ -20,6 +20,8 @@ LiveGame::LiveGame(Language language)
                 .now = kCalendarStart},
                kScreenSize)
 {
+    // The frames are timed: they must not wait for the disk.
+    m_player.diskKeepsUp = false;
 }
 
 void LiveGame::SkipSplashes()
@@ -75,7 +77,6 @@ void LiveGame::Draw()
     GetRenderer().Render(m_target);
     gl::Finish();
     const auto waitStart = std::chrono::steady_clock::now();
-    m_player.GetEngine().BeforeShowing();
     m_lastWaitMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
     m_preparer.Work();

@@ -81,8 +81,8 @@ void Player::Step(int frames)
         RethrowUnhandled();
         if (afterFrame)
             afterFrame();
-        // Here a frame would be shown, and with it whatever the player paid for.
-        GetEngine().BeforeShowing();
+        if (diskKeepsUp)
+            GetEngine().files.WaitForAll();
     }
 }
 

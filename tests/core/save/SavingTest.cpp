@@ -142,7 +142,7 @@ TEST_F(SavingTest, WhatIsPaidForLeavesAtTheEndOfTheFrameAndIsOnTheDiskBeforeItIs
     save->SetBoss1Count(0);
     MessageHub::Publish(ModifierUserResMSG{{}, 10, 0, true});
     engine.stepEnding.Emit();
-    engine.BeforeShowing();
+    engine.files.WaitForAll();
     const Preferences onDisk = Peek();
     EXPECT_EQ(onDisk.Get("boss1Count"), "0");
     EXPECT_EQ(onDisk.Get("coin"), std::to_string(Record().coin));
@@ -184,13 +184,42 @@ TEST_F(SavingTest, LoadingRepairsLimitsAndSoldiers)
     EXPECT_THAT(log.text, HasSubstr("type 16"));
 }
 
-TEST_F(SavingTest, AnUnreadableValueKeepsTheRestAndTheOriginalFile)
+TEST_F(SavingTest, ADamagedSaveComesBackAsItsLastGoodCopyAndThePlayerIsTold)
 {
-    RestartWith({{"coin", "12x"}, {"level", "40"}});
-    save->Update(0);
-    EXPECT_EQ(OnDisk("coin"), "600");
-    EXPECT_EQ(OnDisk("level"), "40");
+    const auto writeLevel = [&](int level) {
+        save->SetLevel(level);
+        save->Update(0);
+        Land();
+    };
+    const auto damageMiddle = [&](const fs::path& path) {
+        std::string bytes = ReadFile(path);
+        bytes[bytes.size() / 2] ^= 0x5a;
+        dataDir.Write(fs::relative(path, dataDir.Path()).string(), bytes);
+    };
+
+    writeLevel(40);
+    writeLevel(41);
+    damageMiddle(file);
+    Restart();
+    EXPECT_EQ(save->GetLevel(), 40);
+    EXPECT_EQ(save->GetSaveState().recovery, Preferences::Recovery::FromCopy);
     EXPECT_TRUE(fs::exists(file.string() + ".bad"));
+
+    // A value that cannot be read is damage as well; the copy is the first write after the fallback's.
+    save->Update(0);
+    Land();
+    writeLevel(42);
+    RestartWith({{"coin", "12x"}});
+    EXPECT_EQ(save->GetLevel(), 42);
+    EXPECT_EQ(save->GetSaveState().recovery, Preferences::Recovery::FromCopy);
+
+    writeLevel(43);
+    damageMiddle(file);
+    damageMiddle(dataDir.Path() / "User/prefs.last");
+    Restart();
+    EXPECT_EQ(save->GetLevel(), 1);
+    EXPECT_EQ(save->GetSaveState().recovery, Preferences::Recovery::Lost);
+    EXPECT_TRUE(fs::exists(file.string() + ".bad.3"));
 }
 
 TEST_F(SavingTest, TruncatedAndMutatedFilesAreKeptAndLeaveAPlayableRecord)
