@@ -77,6 +77,8 @@ Player::~Player() = default;
 void Player::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        if (beforeFrame)
+            beforeFrame();
         GetEngine().Step(kFrame);
         RethrowUnhandled();
         if (afterFrame)

@@ -81,6 +81,7 @@ public:
     void Quit();
 
     /// For whoever wants to draw or time every frame.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
 private:

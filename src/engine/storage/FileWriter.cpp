@@ -1,6 +1,8 @@
 #include "engine/storage/FileWriter.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace fc {
 
@@ -65,6 +67,12 @@ FileWriter::Clock::duration FileWriter::Busy() const
     return m_started ? Clock::now() - *m_started : Clock::duration::zero();
 }
 
+FileWriter::Clock::duration FileWriter::Longest() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_longest;
+}
+
 void FileWriter::SetSeam(const DiskSeam& seam)
 {
     const std::scoped_lock lock(m_mutex);
@@ -102,7 +110,7 @@ void FileWriter::Work()
         job.outcome = Attempt(job, seam);
         lock.lock();
 
-        m_started.reset();
+        m_longest = std::max(m_longest, Clock::now() - *std::exchange(m_started, std::nullopt));
         m_ended.push_back(std::move(job));
         ++m_finished;
         m_changed.notify_all();

@@ -51,6 +51,8 @@ public:
     void DropQueued();
     /// How long the write under way has been at it; zero when none is.
     Clock::duration Busy() const;
+    /// The longest that one write has taken so far.
+    Clock::duration Longest() const;
 
     /// The test seam: what the disk does to every write from the next one on.
     void SetSeam(const DiskSeam& seam);
@@ -74,6 +76,7 @@ private:
     std::uint64_t m_asked = 0;
     std::uint64_t m_finished = 0;
     std::optional<Clock::time_point> m_started;
+    Clock::duration m_longest{};
     DiskSeam m_seam;
     bool m_stopping = false;
     std::thread m_thread;
