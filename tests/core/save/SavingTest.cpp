@@ -137,15 +137,42 @@ TEST_F(SavingTest, AFailedWriteIsLoggedTriedAgainAndNotReportedAsSaved)
     EXPECT_EQ(saved, 1);
 }
 
-TEST_F(SavingTest, WhatIsPaidForLeavesAtTheEndOfTheFrameAndIsOnTheDiskBeforeItIsShown)
+TEST_F(SavingTest, WhatIsPaidForLeavesAtTheEndOfTheFrameAndItsRevealWaitsForIt)
 {
     save->SetBoss1Count(0);
     MessageHub::Publish(ModifierUserResMSG{{}, 10, 0, true});
+    bool revealed = false;
+    save->WhenSaved([&] { revealed = true; });
+    EXPECT_TRUE(save->GetSaveState().waited);
     engine.stepEnding.Emit();
     engine.files.WaitForAll();
     const Preferences onDisk = Peek();
     EXPECT_EQ(onDisk.Get("boss1Count"), "0");
     EXPECT_EQ(onDisk.Get("coin"), std::to_string(Record().coin));
+    EXPECT_FALSE(revealed);
+    Land();
+    EXPECT_TRUE(revealed);
+    EXPECT_FALSE(save->GetSaveState().waited);
+}
+
+TEST_F(SavingTest, FlagsAndSettingsRideTheDelayedWrite)
+{
+    const std::pair<const char*, std::function<void()>> flags[] = {
+        {"pvpTips", [&] { save->SetPVPTips(); }},
+        {"boss1Tips", [&] { save->SetBossTips(0); }},
+        {"isVoluntarily", [&] { save->SetisVoluntarily(true); }},
+    };
+    for (const auto& [key, set] : flags) {
+        SCOPED_TRACE(key);
+        save->Update(1);
+        const std::optional<std::string> before = OpenFile().Get(key);
+        set();
+        EXPECT_FALSE(save->GetSaveState().waited);
+        engine.stepEnding.Emit();
+        EXPECT_EQ(OpenFile().Get(key), before);
+        save->Update(1);
+        EXPECT_NE(OpenFile().Get(key), before);
+    }
 }
 
 TEST_F(SavingTest, APasswordInTheFileMovesToTheCredentials)
