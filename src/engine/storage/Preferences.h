@@ -45,7 +45,6 @@ public:
     /// Logs the reason, keeps the file as prefs.dat.bad (then .bad.2, ...), where no save overwrites it, and
     /// reads the last good copy in place of what was read. True when the copy was read whole.
     bool ReportDamage(std::string_view reason);
-    bool WasDamaged() const { return m_recovery != Recovery::None; }
     Recovery GetRecovery() const { return m_recovery; }
 
 private:
