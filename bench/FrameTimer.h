@@ -14,8 +14,6 @@ struct FrameTime {
     double thread = 0;
     /// The same without the GL driver's drawing, part of which software GL does inside the call.
     double own = 0;
-    /// Of `elapsed`, spent waiting for the save to reach the disk before the frame could be shown.
-    double waited = 0;
 };
 
 /// Times one frame after another.

@@ -6,6 +6,7 @@
 #include "engine/render/gl/GlCommands.h"
 
 #include <sstream>
+#include <thread>
 
 namespace fc {
 namespace {
@@ -20,6 +21,8 @@ LiveGame::LiveGame(Language language)
                 .now = kCalendarStart},
                kScreenSize)
 {
+    // The frames are timed: they must not wait for the disk.
+    m_player.diskKeepsUp = false;
 }
 
 void LiveGame::SkipSplashes()
@@ -33,13 +36,24 @@ void LiveGame::SkipSplashes()
 std::vector<FrameTime> LiveGame::Play(std::string_view lines)
 {
     std::vector<FrameTime> frames;
-    FrameTimer timer;
+    std::optional<FrameTimer> timer;
+    // From the step on: what the script does between frames, checks of the file included, is no frame's.
+    m_player.beforeFrame = [&] { timer.emplace(); };
     m_player.afterFrame = [&] {
         Draw();
-        frames.push_back(timer.Lap());
-        frames.back().waited = m_lastWaitMs;
+        frames.push_back(timer->Lap());
+        if (onFrame)
+            onFrame();
+        if (m_pace) {
+            // Frames that come no faster than a display's: the clock of the game keeps to the wall's.
+            m_nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(Player::kFrame));
+            m_nextFrame = std::max(m_nextFrame, std::chrono::steady_clock::now());
+            std::this_thread::sleep_until(m_nextFrame);
+        }
     };
     RunLines(lines);
+    m_player.beforeFrame = nullptr;
     m_player.afterFrame = nullptr;
     return frames;
 }
@@ -74,10 +88,6 @@ void LiveGame::Draw()
 {
     GetRenderer().Render(m_target);
     gl::Finish();
-    const auto waitStart = std::chrono::steady_clock::now();
-    m_player.GetEngine().BeforeShowing();
-    m_lastWaitMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
     m_preparer.Work();
 }
 

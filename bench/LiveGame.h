@@ -29,6 +29,14 @@ public:
 
     /// What the window does after each step of the engine.
     void Draw();
+    /// From now on each frame takes at least its time on the virtual clock, as at a display's rate.
+    void PaceInRealTime()
+    {
+        m_pace = true;
+        m_nextFrame = std::chrono::steady_clock::now();
+    }
+    /// Runs after each frame that `Play` times, once it is drawn.
+    std::function<void()> onFrame;
 
     /// Leaves the edges as it found them.
     Bitmap Screenshot();
@@ -47,7 +55,8 @@ private:
     OffscreenWindow m_window{m_player.GetEngine()};
     Preparer m_preparer{m_player.GetEngine(), m_window.GetCanvasRenderer()};
     Framebuffer m_target{kScreenSize.x, kScreenSize.y};
-    double m_lastWaitMs = 0;
+    bool m_pace = false;
+    std::chrono::steady_clock::time_point m_nextFrame;
 };
 
 } // namespace fc

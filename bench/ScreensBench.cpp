@@ -2,6 +2,8 @@
 #include "Measurement.h"
 #include "Tour.h"
 
+#include "core/services/IUserDataService.h"
+#include "engine/Engine.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Error.h"
 
@@ -151,8 +153,9 @@ void MeasureFrames()
     fmt::print("{} units={}\n", fmt::join(figures, " "), game.UnitCount());
 }
 
-/// The actions whose price and goods are written at once, one after another as fast as a player can tap.
-void MeasurePaying()
+/// The actions whose price and goods are written at once, one after another as fast as a player can tap, at
+/// a display's rate, with `diskDelayMs` added to each sync of the save.
+void MeasurePaying(int diskDelayMs)
 {
     constexpr std::string_view kRecruit = "tap buttonGold; wait 1; tap Hero; wait 0.2";
     constexpr std::string_view kSpin = "tap SpinButton; wait 0.3";
@@ -178,15 +181,37 @@ void MeasurePaying()
     BeginTour(game);
     game.Skip("set coin 1000000; set gem 100000; set LuckyCount 100; set levelBoxGoldCount 9; "
               "set freeSpinLevel 1000; set levelBoxGoldOpenTime 3000000000000000000; wait 1");
+    Engine& engine = game.GetPlayer().GetEngine();
+    engine.files.SetSeam({.syncDelay = std::chrono::milliseconds(diskDelayMs)});
+
+    // A wait runs from the start of the frame that asks for a write of what was paid to the end of the frame
+    // that shows it, the one in which the write is known to have landed.
+    using std::chrono::steady_clock;
+    const IUserDataService& save = engine.services.Resolve<IUserDataService>();
+    steady_clock::time_point frameStart = steady_clock::now();
+    std::optional<steady_clock::time_point> waitingSince;
+    std::vector<double> waits;
+    game.onFrame = [&] {
+        const steady_clock::time_point now = steady_clock::now();
+        const bool waiting = save.GetSaveState().waited.has_value();
+        if (waiting && !waitingSince)
+            waitingSince = frameStart;
+        if (!waiting && waitingSince)
+            waits.push_back(
+                std::chrono::duration<double, std::milli>(now - *std::exchange(waitingSince, {})).count());
+        frameStart = now;
+    };
+    game.PaceInRealTime();
+
     std::vector<FrameTime> frames;
     for (const std::string_view step : kSession)
         std::ranges::copy(game.Play(step), std::back_inserter(frames));
-    const auto writing =
-        std::ranges::count_if(frames, [](const FrameTime& frame) { return frame.waited > 0.1; });
-    fmt::print("frames={} median_ms={:.1f} worst_ms={:.1f} worst_elapsed_ms={:.1f} frames_waiting={} "
-               "worst_wait_ms={:.1f}\n",
-               frames.size(), Median(frames, &FrameTime::own), Worst(frames, &FrameTime::own),
-               Worst(frames, &FrameTime::elapsed), writing, Worst(frames, &FrameTime::waited));
+    fmt::print("disk_delay_ms={} frames={} median_ms={:.1f} worst_ms={:.1f} worst_elapsed_ms={:.1f} "
+               "waits={} worst_tap_to_reveal_ms={:.1f} worst_write_ms={:.1f}\n",
+               diskDelayMs, frames.size(), Median(frames, &FrameTime::own), Worst(frames, &FrameTime::own),
+               Worst(frames, &FrameTime::elapsed), waits.size(),
+               waits.empty() ? 0.0 : *std::ranges::max_element(waits),
+               std::chrono::duration<double, std::milli>(engine.files.Longest()).count());
 }
 
 const Measurement kStart("start", "How long the start screen takes to appear, less the splashes' fixed waits",
@@ -213,9 +238,15 @@ const Measurement
                 command.callback([=] { MeasureMemory(ToLanguage(*language), smooth->count() > 0); });
             });
 
-const Measurement kPaying("paying",
-                          "The worst frame of a session that recruits, spins and opens chests quickly",
-                          [](CLI::App& command) { command.callback(MeasurePaying); });
+const Measurement
+    kPaying("paying",
+            "The worst frame of a session that recruits, spins and opens chests quickly, and the "
+            "longest wait from a tap to what it paid for",
+            [](CLI::App& command) {
+                auto delay = std::make_shared<int>(0);
+                command.add_option("--disk-delay", *delay, "Milliseconds added to each sync");
+                command.callback([delay] { MeasurePaying(*delay); });
+            });
 
 const Measurement kFrames("frames", "Whole frames of the main screens at 540 x 960, interface included",
                           [](CLI::App& command) { command.callback(MeasureFrames); });

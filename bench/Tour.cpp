@@ -48,6 +48,7 @@ constexpr TourStop kStops[]{
     {"recruitResult", "tap startBattle; tap chouBing", "tap buttonGold; wait 1"},
     {"luckyBoxes", "set LuckyCount 100; tap startBattle; tap chouBing", "tap Btn_Lucky; tap box1"},
     {"resourceWarning", "set coin 0; tap startBattle; tap chouBing", "tap buttonGold"},
+    {"saveFailed", "tap startBattle; tap chouBing", "disk full; tap buttonGold; wait 1; disk well; wait 1.5"},
     {"barracks", kDeploy, "tap pocket"},
     {"soldierDetail", kDeploy, "tap cell:3; tap shuXing"},
     {"recycle", kDeploy, "tap cell:3; tap huiShou"},

@@ -41,12 +41,8 @@ public:
 
     /// Runs one frame: input, components, routines and tweens, late updates, layout.
     void Step(double realSeconds);
-    /// What a host does before it shows the frame that `Step` made: waits for the writes that must land
-    /// first.
-    void BeforeShowing() { files.WaitForPromised(); }
-
     const std::filesystem::path dataDir;
-    /// Writes the save without holding up the frame. It outlives everything that writes through it.
+    /// Writes the save without holding up a frame. It outlives everything that writes through it.
     FileWriter files;
     Assets assets;
     Settings settings{assets.Path("settings.json"), dataDir / "settings.json"};

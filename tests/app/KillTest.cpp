@@ -32,6 +32,7 @@ protected:
         std::function<Holdings()> count;   ///< on the screen, besides coins and gems
         std::function<void()> finish{};    ///< what the player does after, when nothing stops the game
         std::function<void()> lookAgain{}; ///< after a restart, back to where `count` can be read
+        std::function<void()> payUnseen{}; ///< `pay`, for when its outcome cannot show; `pay` if empty
     };
 
     Holdings Count(const Action& action)
@@ -139,162 +140,213 @@ protected:
                 unit->Kill();
         }
     }
+
+    std::vector<Action> Actions()
+    {
+        return {
+            {"recruit",
+             [&] {
+                 player->Set("coin", "1000");
+                 player->Set("chouBingCount", "0");
+                 OpenRecruit();
+             },
+             [&] { player->Tap("buttonGold"); },
+             [&] {
+                 return Holdings{{"strength", Strength()}};
+             }},
+            {"lucky box",
+             [&] {
+                 player->Set("LuckyCount", "100");
+                 OpenRecruit();
+                 player->Tap("Btn_Lucky");
+             },
+             [&] { player->Tap("box0"); },
+             [&] {
+                 return Holdings{{"groups", Groups()}, {"luck", Record().LuckyCount}};
+             }},
+            {"gem spin",
+             [&] {
+                 player->Set("gem", "100");
+                 Save().SetFreeSpinLevel(Save().GetLevel());
+                 OpenWheel();
+             },
+             [&] { player->Tap("SpinButton"); },
+             [&] {
+                 return Holdings{{"prizes", WheelPrizes()}};
+             },
+             {},
+             [&] { OpenWheelAgain(); }},
+            {"free spin",
+             [&] {
+                 Save().SetFreeSpinLevel(0);
+                 Save().KeepWheel(BattleType::PVE, {});
+                 player->Tap("startBattle");
+                 player->Wait(1);
+             },
+             [&] {
+                 player->Tap("startBattle");
+                 player->Wait(0.5);
+             },
+             [&] {
+                 return Holdings{{"prizes", WheelPrizes()}, {"free", Save().GetFreeSpinLevel()}};
+             },
+             {},
+             [&] { OpenWheelAgain(); }},
+            {"gem offer",
+             [&] {
+                 player->Set("gem", "1000");
+                 player->Set("gembuytroopsLevel4Count", "1");
+                 player->Tap("shangDian");
+                 player->Until("UI/JinBiShangDian");
+             },
+             [&] { player->Tap("gemBuyTroopsLevel4"); },
+             [&] {
+                 return Holdings{{"strength", Strength()}, {"left", Record().gembuytroopsLevel4Count}};
+             }},
+            {"timed merge",
+             [&] {
+                 player->Set("gem", "1000");
+                 player->Set("autoMergeEndTime", "0");
+                 player->Tap("startBattle");
+                 player->Tap("autoMegedUnitGroup");
+             },
+             [&] { player->Tap("jewelButton"); },
+             [&] {
+                 return Holdings{
+                     {"merging", Record().autoMergeEndTime > player->GetEngine().clock.UnixSeconds()}};
+             }},
+            {"campaign victory",
+             [&] {
+                 player->Set("level", "1");
+                 Save().SetDoubleCoinRemain(3);
+                 player->Tap("startBattle");
+                 player->Wait(1);
+                 player->Tap("startBattle");
+                 player->Tap("StartWar");
+                 player->Wait(1);
+             },
+             [&] {
+                 WinTheFight();
+                 player->Until("UI/ShengLi");
+             },
+             [&] {
+                 return Holdings{{"level", Save().GetLevel()}, {"doubleCoin", Save().GetDoubleCoinRemain()}};
+             },
+             [&] { player->Tap("next"); },
+             {},
+             [&] {
+                 WinTheFight();
+                 player->Wait(3);
+             }},
+            {"gold chest",
+             [&] {
+                 player->Set("coin", "100000");
+                 Save().SetLevelBoxGoldCount(2);
+                 Save().SetLevelBoxGoldOpenTime(player->GetEngine().clock.LocalTicks() +
+                                                60 * kTicksPerSecond);
+                 player->Tap("levelBoxGold");
+             },
+             [&] { player->Tap("openCoin"); },
+             [&] {
+                 return Holdings{{"chests", Record().levelBoxGoldCount},
+                                 {"strength", Strength()},
+                                 {"cards", Record().doubleCoinCount}};
+             }},
+            {"sign-in",
+             [&] {
+                 player->Set("signinIndex", "-1");
+                 player->Set("signinGetTimestamp", "0");
+                 player->Set("signinAdvertisingCheck", "False");
+                 player->Tap("signIn");
+                 player->Until("UI/SignInPanel");
+             },
+             [&] { player->Tap("getBtn"); },
+             [&] {
+                 return Holdings{{"day", Record().signinIndex},
+                                 {"strength", Strength()},
+                                 {"cards", Record().doubleCoinCount}};
+             }},
+            {"ghost help",
+             [&] {
+                 Save().SetGhostHelp(true);
+                 Save().SetFreeSpinLevel(Save().GetLevel());
+                 OpenWheel();
+             },
+             [&] {
+                 player->Tap("StartWar");
+                 player->Wait(0.3);
+             },
+             [&] {
+                 return Holdings{{"ghost", Ghost()}};
+             },
+             {},
+             [&] {
+                 OpenWheelAgain();
+                 player->Tap("StartWar");
+                 player->Wait(0.3);
+             }},
+            {"offline income",
+             [&] {
+                 Save().SetLastPlayTime(player->GetEngine().clock.LocalTicks() - kTicksPerDay / 8);
+                 player->Tap("offlineBox");
+             },
+             [&] { player->Tap("OnReward"); },
+             {}},
+        };
+    }
 };
 
 TEST_F(KillTest, NothingPaidIsUndoneAndNothingDrawnIsDrawnAgain)
 {
-    const Action actions[] = {
-        {"recruit",
-         [&] {
-             player->Set("coin", "1000");
-             player->Set("chouBingCount", "0");
-             OpenRecruit();
-         },
-         [&] { player->Tap("buttonGold"); },
-         [&] {
-             return Holdings{{"strength", Strength()}};
-         }},
-        {"lucky box",
-         [&] {
-             player->Set("LuckyCount", "100");
-             OpenRecruit();
-             player->Tap("Btn_Lucky");
-         },
-         [&] { player->Tap("box0"); },
-         [&] {
-             return Holdings{{"groups", Groups()}, {"luck", Record().LuckyCount}};
-         }},
-        {"gem spin",
-         [&] {
-             player->Set("gem", "100");
-             Save().SetFreeSpinLevel(Save().GetLevel());
-             OpenWheel();
-         },
-         [&] { player->Tap("SpinButton"); },
-         [&] {
-             return Holdings{{"prizes", WheelPrizes()}};
-         },
-         {},
-         [&] { OpenWheelAgain(); }},
-        {"free spin",
-         [&] {
-             Save().SetFreeSpinLevel(0);
-             Save().KeepWheel(BattleType::PVE, {});
-             player->Tap("startBattle");
-             player->Wait(1);
-         },
-         [&] {
-             player->Tap("startBattle");
-             player->Wait(0.5);
-         },
-         [&] {
-             return Holdings{{"prizes", WheelPrizes()}, {"free", Save().GetFreeSpinLevel()}};
-         },
-         {},
-         [&] { OpenWheelAgain(); }},
-        {"gem offer",
-         [&] {
-             player->Set("gem", "1000");
-             player->Set("gembuytroopsLevel4Count", "1");
-             player->Tap("shangDian");
-             player->Until("UI/JinBiShangDian");
-         },
-         [&] { player->Tap("gemBuyTroopsLevel4"); },
-         [&] {
-             return Holdings{{"strength", Strength()}, {"left", Record().gembuytroopsLevel4Count}};
-         }},
-        {"timed merge",
-         [&] {
-             player->Set("gem", "1000");
-             player->Set("autoMergeEndTime", "0");
-             player->Tap("startBattle");
-             player->Tap("autoMegedUnitGroup");
-         },
-         [&] { player->Tap("jewelButton"); },
-         [&] {
-             return Holdings{
-                 {"merging", Record().autoMergeEndTime > player->GetEngine().clock.UnixSeconds()}};
-         }},
-        {"campaign victory",
-         [&] {
-             player->Set("level", "1");
-             Save().SetDoubleCoinRemain(3);
-             player->Tap("startBattle");
-             player->Wait(1);
-             player->Tap("startBattle");
-             player->Tap("StartWar");
-             player->Wait(1);
-         },
-         [&] {
-             WinTheFight();
-             player->Until("UI/ShengLi");
-         },
-         [&] {
-             return Holdings{{"level", Save().GetLevel()}, {"doubleCoin", Save().GetDoubleCoinRemain()}};
-         },
-         [&] { player->Tap("next"); }},
-        {"gold chest",
-         [&] {
-             player->Set("coin", "100000");
-             Save().SetLevelBoxGoldCount(2);
-             Save().SetLevelBoxGoldOpenTime(player->GetEngine().clock.LocalTicks() + 60 * kTicksPerSecond);
-             player->Tap("levelBoxGold");
-         },
-         [&] { player->Tap("openCoin"); },
-         [&] {
-             return Holdings{{"chests", Record().levelBoxGoldCount},
-                             {"strength", Strength()},
-                             {"cards", Record().doubleCoinCount}};
-         }},
-        {"sign-in",
-         [&] {
-             player->Set("signinIndex", "-1");
-             player->Set("signinGetTimestamp", "0");
-             player->Set("signinAdvertisingCheck", "False");
-             player->Tap("signIn");
-             player->Until("UI/SignInPanel");
-         },
-         [&] { player->Tap("getBtn"); },
-         [&] {
-             return Holdings{{"day", Record().signinIndex},
-                             {"strength", Strength()},
-                             {"cards", Record().doubleCoinCount}};
-         }},
-        {"ghost help",
-         [&] {
-             Save().SetGhostHelp(true);
-             Save().SetFreeSpinLevel(Save().GetLevel());
-             OpenWheel();
-         },
-         [&] {
-             player->Tap("StartWar");
-             player->Wait(0.3);
-         },
-         [&] {
-             return Holdings{{"ghost", Ghost()}};
-         },
-         {},
-         [&] {
-             OpenWheelAgain();
-             player->Tap("StartWar");
-             player->Wait(0.3);
-         }},
-        {"offline income",
-         [&] {
-             Save().SetLastPlayTime(player->GetEngine().clock.LocalTicks() - kTicksPerDay / 8);
-             player->Tap("offlineBox");
-         },
-         [&] { player->Tap("OnReward"); },
-         {}},
-    };
-
-    for (const Action& action : actions) {
+    for (const Action& action : Actions()) {
         SCOPED_TRACE(action.name);
         const Holdings settled = Settled(action);
         ASSERT_NE(settled, Holdings{}) << "the action did nothing";
         for (const double seconds : {0.0, 0.4, 1.5, 4.0}) {
             SCOPED_TRACE(testing::Message() << "killed after " << seconds << " s");
             EXPECT_EQ(KilledAfter(action, seconds), settled);
+        }
+    }
+}
+
+// A disk that refuses every write: the player is told, sees no outcome, and nothing is kept. Once the disk
+// takes writes again, the outcome lands once and shows.
+TEST_F(KillTest, OnAFullOrReadOnlyDiskNothingIsShownOrKeptUntilItLandsOnce)
+{
+    const auto payOnBrokenDisk = [&](const Action& action, int failure) {
+        const Holdings before = Reach(action);
+        Save().Flush();
+        player->GetEngine().files.SetSeam({.failure = failure});
+        (action.payUnseen ? action.payUnseen : action.pay)();
+        player->Wait(4);
+        EXPECT_TRUE(player->IsOpen("UI/SaveFailed"));
+        EXPECT_TRUE(Save().HoldsSpending());
+        return before;
+    };
+
+    for (const Action& action : Actions()) {
+        SCOPED_TRACE(action.name);
+        const Holdings settled = Settled(action);
+        for (const int failure : {ENOSPC, EROFS}) {
+            SCOPED_TRACE(failure == ENOSPC ? "full" : "read-only");
+            Holdings before = payOnBrokenDisk(action, failure);
+            // Read from the record: looking again would offer what was never kept, and rightly so.
+            options.engine.seed = kRelaunchSeed;
+            CrashAndRestart();
+            const Holdings changed = Count(action) - before;
+            Holdings nothing = changed;
+            for (auto& [name, value] : nothing)
+                value = 0;
+            EXPECT_EQ(changed, nothing) << "killed while the disk refused";
+
+            before = payOnBrokenDisk(action, failure);
+            player->GetEngine().files.SetSeam({});
+            player->Wait(8);
+            EXPECT_FALSE(player->IsOpen("UI/SaveFailed"));
+            if (action.finish)
+                action.finish();
+            player->Wait(8);
+            EXPECT_EQ(Count(action) - before, settled) << "after the disk took the write";
         }
     }
 }

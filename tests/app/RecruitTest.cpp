@@ -192,6 +192,8 @@ TEST_F(RecruitTest, TheDrawsFollowTheirOdds)
             [&](const SoldierData& soldier) { commons += GradeOf(soldier.type) == kCommonGrade; });
         for (int draw = 0; draw < kDraws; ++draw)
             model.OnGoldClick(tier);
+        // Each reveal waits for the write of its draw.
+        player->Step(2);
         EXPECT_NEAR(commons / kDraws, share, 0.06) << "tier " << tier;
     }
 

@@ -77,12 +77,14 @@ Player::~Player() = default;
 void Player::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        if (beforeFrame)
+            beforeFrame();
         GetEngine().Step(kFrame);
         RethrowUnhandled();
         if (afterFrame)
             afterFrame();
-        // Here a frame would be shown, and with it whatever the player paid for.
-        GetEngine().BeforeShowing();
+        if (diskKeepsUp)
+            GetEngine().files.WaitForAll();
     }
 }
 

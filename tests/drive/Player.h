@@ -24,6 +24,9 @@ public:
     Engine& GetEngine() { return m_game.GetEngine(); }
 
     void Step(int frames = 1);
+    /// The disk keeps up with the frames: what a frame hands to the disk lands before the next one. A player
+    /// that times the game turns this off.
+    bool diskKeepsUp = true;
     void Wait(double seconds);
 
     /// Until the game state has that name, or the view of that path takes touches.
@@ -78,6 +81,7 @@ public:
     void Quit();
 
     /// For whoever wants to draw or time every frame.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
 private:

@@ -7,8 +7,10 @@
 #include "engine/base/Error.h"
 #include "engine/base/Parse.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 namespace fc {
@@ -70,6 +72,7 @@ void Script::RunLine(const std::string& line)
         {"expect", 1, kAny, [&] { Expect(words[1], value()); }},
         {"set", 1, kAny, [&] { m_player.Set(words[1], value()); }},
         {"shot", 1, 1, [&] { m_player.Shot(words[1]); }},
+        {"disk", 1, 2, [&] { SetDisk(words); }},
         {"look", 1, 1, [&] { Look(words[1]); }},
         {"monkey", 1, 1, [&] { LetMonkeyPlay(ToNumber<int>(words[1])); }},
         {"home", 0, 0, [&] { GoHome(); }},
@@ -102,6 +105,24 @@ void Script::GoHome()
 {
     m_player.Home();
     CheckAtRest(m_player);
+}
+
+// "disk full", "disk readonly", "disk broken", "disk slow MS" or "disk well": what the disk does to the
+// writes from now on.
+void Script::SetDisk(const Words& words)
+{
+    static const std::map<std::string, int> kFailures{
+        {"well", 0}, {"full", ENOSPC}, {"readonly", EROFS}, {"broken", EIO}};
+    DiskSeam seam;
+    if (words[1] == "slow" && words.size() == 3)
+        seam.syncDelay = std::chrono::milliseconds(ToNumber<int>(words[2]));
+    else if (const auto failure = kFailures.find(words[1]); failure != kFailures.end() && words.size() == 2)
+        seam.failure = failure->second;
+    else
+        throw Error("the disk is well, full, readonly, broken or slow MS");
+    m_player.GetEngine().files.SetSeam(seam);
+    // A slow disk is slow to the frames too: they go on without it.
+    m_player.diskKeepsUp = seam.syncDelay.count() == 0;
 }
 
 void Script::Look(const std::string& name)

@@ -23,6 +23,7 @@ private:
     void LetMonkeyPlay(int actions);
     void GoHome();
     void Look(const std::string& name);
+    void SetDisk(const Words& words);
     void Expect(const std::string& key, const std::string& wanted);
 
     Player& m_player;

@@ -109,7 +109,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             save->Update(kFrame);
             engine->Step(kFrame);
-            engine->BeforeShowing();
+            engine->files.WaitForAll();
         }
     }
 

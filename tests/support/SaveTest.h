@@ -24,10 +24,10 @@ protected:
         engine.files.Collect();
     }
 
-    /// Starts anew from the disk, as after a crash.
+    /// Starts anew from the disk, as after a kill: the writes that have not landed are lost.
     void Restart()
     {
-        Land();
+        engine.files.DropQueued();
         save.emplace(engine);
         save->Init(DataVersionType::China);
     }

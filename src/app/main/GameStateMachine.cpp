@@ -222,6 +222,11 @@ void GameStateMachine::EnterWheel(const GotoGameStateMessage& message)
 Routine GameStateMachine::DoStartBattle(GameState state)
 {
     if (m_userDataService.GetGhostHelp()) {
+        // A ghost drawn for this fight is on the disk before it takes the field.
+        if (m_levelService.GetEmptySlot() >= 0 && !IsHeroType(m_userDataService.GetFightGhost())) {
+            m_userDataService.SetFightGhost(SoldierTypeGenerator::RandomHero(GetEngine().random));
+            co_await m_userDataService.Saved();
+        }
         DoGhostHelp();
         co_await Seconds(0.5f);
     }

@@ -2,6 +2,7 @@
 
 #include "app/main/BarracksRequests.h"
 #include "app/main/GameStateMachine.h"
+#include "app/main/SaveNotices.h"
 #include "app/main/ScreenRequests.h"
 #include "app/main/ViewRouter.h"
 #include "battle_ui/deployment/BattleView.h"
@@ -14,6 +15,7 @@ MainWindow::MainWindow(Node& node, const MainScenery& scenery)
     node.Add<ViewRouter>(m_views, m_viewModel);
     node.Add<ScreenRequests>(m_views, m_states);
     node.Add<BarracksRequests>(m_views, m_states);
+    node.Add<SaveNotices>(m_views);
     Run(DelayShow());
 }
 

@@ -42,8 +42,8 @@ namespace fc {
 ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& viewModel)
     : MainWindowPart(node, views)
 {
-    Keep(viewModel.WinRequest.Observe([this] { Open<WinWindow>("UI/ShengLi"); }));
-    Keep(viewModel.LoseRequest.Observe([this] { Open<LoseWindow>("UI/ShiBai"); }));
+    Keep(viewModel.WinRequest.Observe([this] { Run(OpenResult(true)); }));
+    Keep(viewModel.LoseRequest.Observe([this] { Run(OpenResult(false)); }));
     Subscribe<ShowShopWindowMessage>(
         [this](const auto& message) { OnShowShopWindow(message.initScrollPos); });
     Subscribe<ShowResourceWarningDialogMessage>(
@@ -51,7 +51,17 @@ ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& vi
     Subscribe<ShowHuiShouDialogMessage>([this](const auto& message) { OnShowHuiShouDialog(message); });
     Subscribe<ShowShuXingDialogMessage>([this](const auto& message) { OnShowShuXingDialog(message); });
     Subscribe<ShowViewMessage>([this](const auto& message) { OnShowViewMessage(message); });
-    Subscribe<GetRoleMessage>([this](const auto& message) { OnGetRoleMessage(message); });
+    Subscribe<GetRoleMessage>([this](const auto& message) { Run(OpenRoles(message)); });
+}
+
+Routine ViewRouter::OpenResult(bool won)
+{
+    // What the fight earned and cost is on the disk before its result is shown.
+    co_await m_userDataService.Saved();
+    if (won)
+        Open<WinWindow>("UI/ShengLi");
+    else
+        Open<LoseWindow>("UI/ShiBai");
 }
 
 void ViewRouter::OnShowResourceWaringDialog(bool coin) const
@@ -72,8 +82,12 @@ void ViewRouter::OnShowShuXingDialog(const ShowShuXingDialogMessage& message) co
                         [&](auto& window) { window.InitSoldier(message.type, message.level); });
 }
 
-void ViewRouter::OnGetRoleMessage(const GetRoleMessage& message) const
+Routine ViewRouter::OpenRoles(GetRoleMessage message)
 {
+    // The soldiers are the player's from now on, and are shown once they are on the disk.
+    if (!message.owed.IsOwed() && !message.roles.empty())
+        message.owed = m_userDataService.Owe({.soldiers = message.roles});
+    co_await m_userDataService.Saved();
     Open<RoleGetWindowView>("UI/RoleGetWindowView",
                             [&](auto& window) { window.SetShowData(message.roles, message.owed); });
 }

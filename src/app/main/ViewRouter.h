@@ -28,11 +28,12 @@ private:
     void OnShowResourceWaringDialog(bool coin) const;
     void OnShowHuiShouDialog(const ShowHuiShouDialogMessage& message) const;
     void OnShowShuXingDialog(const ShowShuXingDialogMessage& message) const;
-    void OnGetRoleMessage(const GetRoleMessage& message) const;
+    Routine OpenRoles(GetRoleMessage message);
     void OnShowShopWindow(float initScrollPos) const;
     void OnShowViewMessage(const ShowViewMessage& message);
     void OpenMatch() const;
     void OpenPVPWarning(PVPTipsType type) const;
+    Routine OpenResult(bool won);
     void OpenLeaderboard() const;
     void OpenLogin() const;
 };

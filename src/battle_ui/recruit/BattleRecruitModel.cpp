@@ -47,7 +47,7 @@ void BattleRecruitModel::RefreshChoubingCion(int tier) const
 
 void BattleRecruitModel::OnGoldClick(int tier)
 {
-    if (!IsUnlocked(tier))
+    if (!IsUnlocked(tier) || m_userDataService.HoldsSpending())
         return;
     if (userData.coin.Get() < GetPrice(tier))
         return GoldRequest.Raise(nullptr);
@@ -59,6 +59,7 @@ Routine BattleRecruitModel::DoChoubingClick(int tier)
 {
     m_thirdPartSDKService.BuriedPointEvent(kRecruitTiers[tier].event);
     const SoldierDataPtr soldier = GetSoldier(tier);
+    co_await m_userDataService.Saved();
     OpenNewInterface.Raise(*soldier);
     m_scope.After(kAnnounceSeconds, [this, soldier] { GoldRequest.Raise(soldier); });
 
@@ -87,6 +88,8 @@ bool BattleRecruitModel::RandomSoldier(int tier)
 
 SoldierDataPtr BattleRecruitModel::ConsumeDiamond(bool free)
 {
+    if (m_userDataService.HoldsSpending())
+        return nullptr;
     if (free) {
         m_thirdPartSDKService.BuriedPointEvent(ThirdPartSDK::LuckyBoxSuccessNumber);
         m_userDataService.SetLuckCount(m_userDataService.GetLuckyCount() - kLuckPerBox);

@@ -3,6 +3,7 @@
 #include "battle_ui/recruit/BattleRecruitModel.h"
 #include "battle_ui/recruit/RecruitReveal.h"
 #include "core/save/UserData.h"
+#include "core/services/IUserDataService.h"
 #include "core/sound/SFXManager.h"
 #include "core/widgets/SoldierCard.h"
 #include "engine/ui/Motion.h"
@@ -58,6 +59,16 @@ void LuckyBoxPanel::OnLuckyBoxClick(int index)
     const SoldierDataPtr soldier = m_model.ConsumeDiamond(free);
     if (!soldier)
         return;
+    Run(Open(index, free, soldier));
+}
+
+Routine LuckyBoxPanel::Open(int index, bool free, SoldierDataPtr soldier)
+{
+    // The box stays shut, and takes no second touch, until what it holds is on the disk.
+    Widget& content = Find("Content");
+    content.interactable = false;
+    co_await Service<IUserDataService>().Saved();
+    content.interactable = true;
 
     if (free)
         OfferTheOthers();

@@ -24,6 +24,7 @@ private:
 
     /// 0 to 2 pick the free box; 3 to 5 buy one.
     void OnLuckyBoxClick(int index);
+    Routine Open(int index, bool free, SoldierDataPtr soldier);
     void OfferTheOthers();
     void SetImageSoldier(int index, const SoldierData& soldier);
 

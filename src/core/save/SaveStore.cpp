@@ -6,6 +6,8 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 
+#include <cerrno>
+
 namespace fc {
 namespace {
 
@@ -34,12 +36,20 @@ bool SaveStore::Read(UserData& data)
     m_storedPassword = m_credentials.Get(kPasswordKey);
     data.password = m_storedPassword;
 
-    for (const SaveField& field : SaveFields()) {
-        const std::optional<std::string> text = m_file.Get(field.key);
-        if (text && !field.set(data, *text))
-            m_file.ReportDamage("bad value for " + std::string(field.key));
+    const UserData blank = data;
+    for (bool read = false; !read;) {
+        read = true;
+        for (const SaveField& field : SaveFields()) {
+            const std::optional<std::string> text = m_file.Get(field.key);
+            if (text && !field.set(data, *text)) {
+                // The last good copy, when it can be read whole, is read afresh over the blank record.
+                read = !m_file.ReportDamage("bad value for " + std::string(field.key));
+                data = blank;
+                break;
+            }
+        }
     }
-    if (!m_file.WasDamaged())
+    if (m_file.GetRecovery() != Preferences::Recovery::Lost)
         return m_file.Get("TrialLevel").has_value();
 
     // What a garbled file yields besides our own keys is noise.
@@ -47,7 +57,7 @@ bool SaveStore::Read(UserData& data)
     return false;
 }
 
-void SaveStore::Write(const UserData& data, FileWriter& writer, bool promised, std::function<void(bool)> done)
+void SaveStore::Write(const UserData& data, FileWriter& writer, FileWriter::Done done)
 {
     for (const SaveField& field : SaveFields()) {
         std::string text = field.get(data);
@@ -58,23 +68,25 @@ void SaveStore::Write(const UserData& data, FileWriter& writer, bool promised, s
     }
 
     const auto ended = [this, alive = std::weak_ptr(m_alive),
-                        done = std::move(done)](const std::string& failure) {
+                        done = std::move(done)](const FileWriter::Outcome& outcome) {
         // A store that is gone hears of its writes no more.
         if (alive.expired())
             return;
         // The write is tried again every second; once in the log is enough.
-        if (!failure.empty() && std::exchange(m_lastFailure, failure) != failure)
-            Log::Error("The game could not be saved, and will try again. {}", failure);
-        if (failure.empty())
+        if (!outcome.Landed() && std::exchange(m_lastFailure, outcome.failure) != outcome.failure)
+            Log::Error("The game could not be saved, and will try again. {}", outcome.failure);
+        if (outcome.Landed())
             m_lastFailure.clear();
-        done(failure.empty());
+        done(outcome);
     };
     try {
         // The password first, so that no save is bound to an account that it cannot log in to.
         WritePassword(data.password);
-        m_file.Save(writer, promised, ended);
-    } catch (const Error& error) {
-        ended(error.what());
+        m_file.Save(writer, ended);
+    } catch (const WriteError& error) {
+        ended({error.code != 0 ? error.code : EIO, error.what()});
+    } catch (const std::exception& error) {
+        ended({EIO, error.what()});
     }
 }
 

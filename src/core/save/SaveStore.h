@@ -20,9 +20,11 @@ public:
     /// Overwrites the members whose keys can be read. False when the file must be written anew: on a first
     /// run, or because a damaged one has been set aside.
     bool Read(UserData& data);
-    /// Hands the record to `writer`, and tells `done` whether it reached the disk. A failure is logged and
-    /// leaves the old file.
-    void Write(const UserData& data, FileWriter& writer, bool promised, std::function<void(bool)> done);
+    /// Hands the record to `writer`, and tells `done` how the write ended. A failure is logged and leaves the
+    /// old file.
+    void Write(const UserData& data, FileWriter& writer, FileWriter::Done done);
+    /// What loading made of a damaged file.
+    Preferences::Recovery GetRecovery() const { return m_file.GetRecovery(); }
 
 private:
     void WritePassword(const std::string& password);

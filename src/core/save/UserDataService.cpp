@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 namespace fc {
@@ -131,7 +132,30 @@ void UserDataService::Save(bool immediately)
     if (immediately) {
         m_promised = true;
         m_cloudPush.countdown = 0;
+        ++m_promptAsked;
+        if (!m_waitingSince)
+            m_waitingSince = m_engine.clock.RealTime();
     }
+}
+
+SaveState UserDataService::GetSaveState() const
+{
+    SaveState state{.recovery = m_store ? m_store->GetRecovery() : Preferences::Recovery::None,
+                    .longestWait = m_longestWait};
+    if (!m_waitingSince)
+        return state;
+    state.waited = m_engine.clock.RealTime() - *m_waitingSince;
+    state.failure = m_failure;
+    const std::chrono::duration<double> busy = m_engine.files.Busy();
+    if (state.failure == 0 && busy.count() > SaveState::kHangSeconds)
+        state.failure = ETIMEDOUT;
+    return state;
+}
+
+void UserDataService::RetrySave()
+{
+    if (m_store && m_failure != 0)
+        DoSave();
 }
 
 void UserDataService::WhenSaved(std::function<void()> onSaved)
@@ -156,8 +180,14 @@ void UserDataService::Flush()
     if (!m_store)
         return;
     Serve(std::numeric_limits<float>::infinity());
-    m_engine.files.WaitForAll();
-    m_engine.files.Collect();
+    // The write on its way, then the one that carries what changed meanwhile; a disk that does not answer
+    // is left to finish on its own.
+    for (int write = 0; write < 2; ++write) {
+        if (!m_engine.files.WaitForAll(std::chrono::duration_cast<FileWriter::Clock::duration>(
+                std::chrono::duration<double>(SaveState::kHangSeconds))))
+            return;
+        m_engine.files.Collect();
+    }
 }
 
 bool UserDataService::Channel::IsDue(float deltaTime)
@@ -176,7 +206,7 @@ void UserDataService::Serve(float deltaTime)
 {
     KeepPromise();
     if (m_localWrite.IsDue(deltaTime))
-        DoSave(false);
+        DoSave();
     if (m_cloudPush.IsDue(deltaTime))
         PushCloudCopy();
 }
@@ -188,26 +218,47 @@ void UserDataService::KeepPromise()
         return;
     m_localWrite.pending = false;
     m_localWrite.countdown = m_localWrite.interval;
-    DoSave(true);
+    DoSave();
 }
 
-void UserDataService::DoSave(bool promised)
+void UserDataService::DoSave()
 {
+    // One write at a time: on a slow disk, what changes meanwhile goes in one write after it.
+    if (m_writing) {
+        m_writeAgain = true;
+        return;
+    }
     if (m_userData.version < std::numeric_limits<int>::max())
         m_userData.version = m_userData.version + 1;
     m_userData.latestTime = std::max(m_userData.latestTime, m_engine.clock.UtcTicks());
-    m_store->Write(m_owed.AsPaid(m_userData), m_engine.files, promised,
-                   [this, waiting = std::exchange(m_waitingForWrite, {})](bool written) mutable {
-                       if (!written) {
-                           // Tried again with the next write, which also carries whatever changed since.
-                           m_localWrite.pending = true;
-                           m_waitingForWrite.insert(m_waitingForWrite.begin(), waiting.begin(),
-                                                    waiting.end());
-                           return;
-                       }
-                       for (const auto& onSaved : waiting)
-                           onSaved();
-                   });
+    m_writing = true;
+    m_store->Write(
+        m_owed.AsPaid(m_userData), m_engine.files,
+        [this, asked = m_promptAsked, waiting = std::exchange(m_waitingForWrite, {})](
+            const FileWriter::Outcome& outcome) mutable { OnWritten(outcome, asked, std::move(waiting)); });
+}
+
+void UserDataService::OnWritten(const FileWriter::Outcome& outcome, std::uint64_t asked,
+                                std::vector<std::function<void()>> waiting)
+{
+    m_writing = false;
+    if (!outcome.Landed()) {
+        // Tried again with the next write, which also carries whatever changed since.
+        m_failure = outcome.code;
+        m_localWrite.pending = true;
+        m_waitingForWrite.insert(m_waitingForWrite.begin(), waiting.begin(), waiting.end());
+    } else {
+        m_failure = 0;
+        m_promptLanded = std::max(m_promptLanded, asked);
+        if (m_waitingSince && m_promptLanded == m_promptAsked) {
+            m_longestWait = std::max(m_longestWait, m_engine.clock.RealTime() - *m_waitingSince);
+            m_waitingSince.reset();
+        }
+        for (const auto& onSaved : waiting)
+            onSaved();
+    }
+    if (std::exchange(m_writeAgain, false))
+        DoSave();
 }
 
 void UserDataService::PushCloudCopy()

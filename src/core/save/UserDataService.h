@@ -27,6 +27,8 @@ public:
     void Update(float deltaTime) override;
     void Flush() override;
     void WhenSaved(std::function<void()> onSaved) override;
+    SaveState GetSaveState() const override;
+    void RetrySave() override;
     OwedTicket Owe(Goods goods) override;
     UserData& GetUserData() override { return m_userData; }
     bool InitSettings() override;
@@ -76,7 +78,7 @@ public:
     std::int64_t GetCurrTimestamp() const override;
     std::int64_t GetServerTime() const override { return ports.webClockTime(); }
     std::int64_t GetCurrSigninSaveTime() const override { return GetServerTime(); }
-    void SetCurrSigninSaveTime(std::int64_t time) override { Change(m_userData.signinGetSaveTimetamp, time); }
+    void SetCurrSigninSaveTime(std::int64_t time) override { Mark(m_userData.signinGetSaveTimetamp, time); }
     bool GetIsUpdateCurrSigninSaveTime() const override { return ports.webClockSucceeded(); }
     void SetIsUpdateCurrSigninSaveTime(bool isUpdateCurrSigninSaveTime) override;
     bool IsPassDaySignin(std::int64_t oldsaveTime, std::int64_t saveLong) const override;
@@ -93,7 +95,7 @@ public:
     int GetDoubleCoinCount() const override { return m_userData.doubleCoinCount; }
     void SetShouChong() override { Change(m_userData.shouChong, true); }
     bool GetShouChong() const override { return m_userData.shouChong; }
-    void SetPVPTips() override { Change(m_userData.pvpTips, true); }
+    void SetPVPTips() override { Mark(m_userData.pvpTips, true); }
     bool GetPVPTips() const override { return m_userData.pvpTips; }
     void SetBossTips(int boss) override;
     bool GetBossTips(int boss) const override;
@@ -153,7 +155,7 @@ public:
     int GetFreeSpinCount() const override { return m_userData.freeSpinCount; }
     void SetLuckCount(int count) override { Change(m_userData.LuckyCount, count); }
     int GetLuckyCount() const override { return m_userData.LuckyCount; }
-    void SetisVoluntarily(bool automatic) override { Change(m_userData.isVoluntarily, automatic); }
+    void SetisVoluntarily(bool automatic) override { Mark(m_userData.isVoluntarily, automatic); }
     bool GetisVoluntarily() const override { return m_userData.isVoluntarily; }
     void SetBuyXianGouDay(int date) override { Change(m_userData.buyXianGouDay, date); }
     int GetBuyXianGouDay() const override { return m_userData.buyXianGouDay; }
@@ -191,12 +193,20 @@ private:
     };
 
     /// The counters, tickets, expiries and progress that the setters change are what the player pays with or
-    /// for, so each change reaches the disk before the frame that shows it.
+    /// for, so each change leaves for the disk at the end of the frame.
     template <class Member, class Value>
     void Change(Member& member, Value value)
     {
         member = std::move(value);
         Save(true);
+    }
+
+    /// A flag or a setting, which rides the next delayed write.
+    template <class Member, class Value>
+    void Mark(Member& member, Value value)
+    {
+        member = std::move(value);
+        Save(false);
     }
 
     void Load();
@@ -205,8 +215,10 @@ private:
     /// there.
     void FollowBroughtBackCalendar();
     void Serve(float deltaTime);
-    /// Writes the record; a promised write lands before the frame is shown.
-    void DoSave(bool promised);
+    /// Writes the record, or, while one is on its way, writes again once it has ended.
+    void DoSave();
+    void OnWritten(const FileWriter::Outcome& outcome, std::uint64_t asked,
+                   std::vector<std::function<void()>> waiting);
     /// At the end of a step: what `Save(true)` asked for leaves for the disk, with all that the step changed.
     void KeepPromise();
     void PushCloudCopy();
@@ -228,6 +240,15 @@ private:
     bool m_promised = false;
     /// The calendar's `Clock::BroughtBack` that the record has followed.
     int m_broughtBackSeen = 0;
+    /// Prompt requests, and how many of them are on the disk.
+    std::uint64_t m_promptAsked = 0;
+    std::uint64_t m_promptLanded = 0;
+    /// The real time of the oldest prompt request not yet on the disk.
+    std::optional<double> m_waitingSince;
+    double m_longestWait = 0;
+    int m_failure = 0;
+    bool m_writing = false;
+    bool m_writeAgain = false;
     std::set<int> m_takenSlots;
     Subscription m_modifierUserResMSG;
     Subscription m_suspending;

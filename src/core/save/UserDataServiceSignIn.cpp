@@ -40,7 +40,7 @@ void UserDataService::UpdateCurrSigninSaveTime()
 
 void UserDataService::SetIsUpdateCurrSigninSaveTime(bool isUpdateCurrSigninSaveTime)
 {
-    Change(m_userData.isUpdateCurrSigninSaveTime, isUpdateCurrSigninSaveTime);
+    Mark(m_userData.isUpdateCurrSigninSaveTime, isUpdateCurrSigninSaveTime);
 }
 
 bool UserDataService::IsPassDaySignin(std::int64_t oldsaveTime, std::int64_t saveLong) const

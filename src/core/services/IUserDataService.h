@@ -5,11 +5,31 @@
 #include "core/save/UserData.h"
 #include "core/types/BattleTypes.h"
 #include "core/types/ViewTypes.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Routine.h"
 
 #include <cstdint>
 #include <functional>
 
 namespace fc {
+
+/// How the writes of what the player paid for stand, for whatever tells the player.
+struct SaveState {
+    /// Real seconds that the oldest paid change not yet on the disk has waited; none when nothing waits.
+    std::optional<double> waited;
+    /// The `errno` that the last write failed with while a paid change waits, `ETIMEDOUT` when the disk has
+    /// not answered for `kHangSeconds`; 0 otherwise.
+    int failure = 0;
+    /// What loading made of a damaged save.
+    Preferences::Recovery recovery = Preferences::Recovery::None;
+    /// The longest real time from a paid change to its landing, over the whole run.
+    double longestWait = 0;
+
+    static constexpr double kHangSeconds = 5;
+
+    /// Nothing more may be spent: what was paid last is not on the disk, and cannot get there for now.
+    bool HoldsSpending() const { return waited && failure != 0; }
+};
 
 /// The player's save. Every `Set...` requests a save; other changes do unless their comment says otherwise.
 class IUserDataService {
@@ -17,10 +37,10 @@ public:
     virtual ~IUserDataService() = default;
 
     virtual void Init(DataVersionType type) = 0;
-    /// Requests a local write and a cloud push, within 1 and 2 s. `immediately` is for whatever the player
-    /// paid for or drew: the record leaves for the disk at the end of this frame, with everything else the
-    /// frame changed, and the frame is shown only once it has landed. The cloud push follows on the next
-    /// frame.
+    /// Requests a local write and a cloud push, within 1 and 2 s. `immediately` is for whatever spends,
+    /// grants or draws: the record leaves for the disk at the end of this frame, with everything else the
+    /// frame changed, and whoever shows the outcome waits for it with `Saved`. The cloud push follows on the
+    /// next frame.
     virtual void Save(bool immediately) = 0;
     /// Runs the save countdowns and the daily reset. Give it real time, so that a paused fight still saves.
     virtual void Update(float deltaTime) = 0;
@@ -28,8 +48,21 @@ public:
     /// suspending.
     virtual void Flush() = 0;
     /// Requests an immediate save and calls back once the record as it is now has reached the disk, on a
-    /// later frame.
+    /// later frame. A write that fails is tried again until one lands.
     virtual void WhenSaved(std::function<void()> onSaved) = 0;
+    /// `WhenSaved` for a routine: the outcome of a spend, a grant or a draw is shown after `co_await
+    /// Saved()`.
+    Pause Saved()
+    {
+        auto landed = std::make_shared<bool>(false);
+        WhenSaved([landed] { *landed = true; });
+        return Until([landed] { return *landed; });
+    }
+    virtual SaveState GetSaveState() const = 0;
+    /// Whoever spends asks first: see `SaveState::HoldsSpending`.
+    bool HoldsSpending() const { return GetSaveState().HoldsSpending(); }
+    /// Tries a failed write again now rather than on its next turn.
+    virtual void RetrySave() = 0;
     /// Records goods as the player's without showing them yet; see `OwedTicket`.
     virtual OwedTicket Owe(Goods goods) = 0;
     virtual UserData& GetUserData() = 0;

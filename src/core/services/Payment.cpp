@@ -9,6 +9,8 @@ namespace fc {
 
 bool PayGems(IUserDataService& userDataService, const IThirdPartSDKService& thirdPartSDKService, int price)
 {
+    if (userDataService.HoldsSpending())
+        return false;
     if (userDataService.GetUserData().gem.Get() >= price) {
         MessageHub::Publish(ModifierUserResMSG{{}, 0, price, true});
         return true;

@@ -236,7 +236,6 @@ void DesktopWindow::RunFrame()
         const std::chrono::duration<double> frame = steady_clock::now() - now;
         m_renderer.smoothEdges = m_smoothing->Update(frame.count(), PeakMegabytes());
     }
-    m_engine.BeforeShowing();
     SDL_GL_SwapWindow(m_window.get());
     m_preparer.Work();
 }

@@ -1,25 +1,37 @@
 #pragma once
 
+#include "engine/storage/AtomicFile.h"
+
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace fc {
 
-/// Writes whole files on a thread of its own, so that waiting for the disk costs the frame nothing.
+/// Writes whole files on a thread of its own, so that no frame waits for the disk.
 ///
-/// Each file is replaced as `WriteFileAtomically` does, in the order asked. A host that shows frames calls
-/// `WaitForPromised` before it shows one, so that nothing a promised write records is seen before it is on
-/// the disk; the wait overlaps whatever the frame did since the write was asked.
+/// Each file is replaced as `WriteFileAtomically` does, in the order asked. Whoever must not show something
+/// before it is on the disk waits for the write's `done`, which a later `Collect` runs; the frames go on
+/// meanwhile.
 class FileWriter {
 public:
-    /// Empty on success, or the reason for a failure, which left the old file in place.
-    using Done = std::function<void(const std::string& failure)>;
+    /// How a write ended: `code` 0 when it landed, or the `errno` of its failure, which left the old file.
+    struct Outcome {
+        int code = 0;
+        std::string failure;
+
+        bool Landed() const { return code == 0; }
+    };
+    using Done = std::function<void(const Outcome& outcome)>;
+    using Clock = std::chrono::steady_clock;
 
     FileWriter();
     FileWriter(const FileWriter&) = delete;
@@ -27,35 +39,45 @@ public:
     /// Finishes the write under way and drops those not yet begun, as a stop of the process would.
     ~FileWriter();
 
-    /// Queues the bytes. `done` runs in a later `Collect`. A promised write is one that `WaitForPromised`
-    /// waits for.
-    void Write(std::filesystem::path file, std::string bytes, bool promised, Done done);
+    /// Queues the bytes; with `keep`, the replaced file moves there (see `WriteFileAtomically`). `done` runs
+    /// in a later `Collect`.
+    void Write(std::filesystem::path file, std::string bytes, std::filesystem::path keep, Done done);
     /// Runs the `done` of every write that has ended, on the calling thread.
     void Collect();
-    /// Blocks until every promised write asked so far, and every write before it, has ended.
-    void WaitForPromised();
-    /// Blocks until every write asked so far has ended.
-    void WaitForAll();
+    /// Blocks until every write asked so far has ended, or `limit` has passed; false in that case.
+    bool WaitForAll(Clock::duration limit = Clock::duration::max());
+    /// Drops the writes not yet begun and waits for the one under way, as a stop of the process would; no
+    /// `done` of theirs runs.
+    void DropQueued();
+    /// How long the write under way has been at it; zero when none is.
+    Clock::duration Busy() const;
+    /// The longest that one write has taken so far.
+    Clock::duration Longest() const;
+
+    /// The test seam: what the disk does to every write from the next one on.
+    void SetSeam(const DiskSeam& seam);
 
 private:
     struct Job {
         std::filesystem::path file;
         std::string bytes;
-        bool promised = false;
+        std::filesystem::path keep;
         Done done;
-        std::string failure;
+        Outcome outcome;
     };
 
     void Work();
-    void WaitUntil(std::unique_lock<std::mutex>& lock, std::uint64_t ticket);
+    static Outcome Attempt(const Job& job, const DiskSeam& seam);
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Job> m_queued;
     std::vector<Job> m_ended;
     std::uint64_t m_asked = 0;
     std::uint64_t m_finished = 0;
-    std::uint64_t m_lastPromised = 0;
+    std::optional<Clock::time_point> m_started;
+    Clock::duration m_longest{};
+    DiskSeam m_seam;
     bool m_stopping = false;
     std::thread m_thread;
 };

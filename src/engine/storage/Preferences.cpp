@@ -77,10 +77,11 @@ private:
 
 Preferences::Preferences(const std::filesystem::path& dataDir, std::string_view name,
                          std::optional<AesCipher> cipher)
-    : m_file(dataDir / name / "prefs.dat"), m_cipher(std::move(cipher))
+    : m_file(dataDir / name / "prefs.dat"), m_copy(dataDir / name / "prefs.last"), m_cipher(std::move(cipher))
 {
     try {
-        Load();
+        // Only a damaged file set aside and nothing written since leaves the copy alone.
+        Load(std::filesystem::exists(m_file) || !std::filesystem::exists(m_copy) ? m_file : m_copy);
     } catch (const std::exception& error) {
         ReportDamage(error.what());
     }
@@ -107,13 +108,13 @@ void Preferences::Remove(std::string_view key)
 void Preferences::Save()
 {
     if (const std::optional<std::string> image = Image())
-        WriteFileAtomically(m_file, *image);
+        WriteFileAtomically(m_file, *image, m_copy);
 }
 
-void Preferences::Save(FileWriter& writer, bool promised, FileWriter::Done done)
+void Preferences::Save(FileWriter& writer, FileWriter::Done done)
 {
     if (const std::optional<std::string> image = Image())
-        writer.Write(m_file, *image, promised, std::move(done));
+        writer.Write(m_file, *image, m_copy, std::move(done));
     else
         done({});
 }
@@ -128,6 +129,7 @@ std::optional<std::string> Preferences::Image()
         std::filesystem::remove(m_file, failure);
         if (failure)
             throw Error("Cannot delete {}: {}", m_file.string(), failure.message());
+        std::filesystem::remove(m_copy, failure);
         return std::nullopt;
     }
 
@@ -140,19 +142,39 @@ std::optional<std::string> Preferences::Image()
     return m_cipher ? m_cipher->Encrypt(image) : image;
 }
 
-void Preferences::ReportDamage(std::string_view reason)
+bool Preferences::ReportDamage(std::string_view reason)
 {
     Log::Warn("Load failed,{}: {}", m_file.string(), reason);
-    if (!std::exchange(m_wasDamaged, true))
-        SetFileAside();
+    if (m_recovery != Recovery::None) {
+        // The copy itself is damaged.
+        m_entries.clear();
+        m_recovery = Recovery::Lost;
+        return false;
+    }
+    SetFileAside();
+
+    m_entries.clear();
+    try {
+        if (std::filesystem::exists(m_copy)) {
+            Load(m_copy);
+            Log::Warn("The last good copy {} is read in its place", m_copy.string());
+            m_recovery = Recovery::FromCopy;
+            return true;
+        }
+    } catch (const std::exception& error) {
+        Log::Warn("Load failed,{}: {}", m_copy.string(), error.what());
+    }
+    m_entries.clear();
+    m_recovery = Recovery::Lost;
+    return false;
 }
 
-void Preferences::Load()
+void Preferences::Load(const std::filesystem::path& file)
 {
-    if (!std::filesystem::exists(m_file))
+    if (!std::filesystem::exists(file))
         return;
 
-    AesCipher::Result image{ReadFile(m_file), true};
+    AesCipher::Result image{ReadFile(file), true};
     if (m_cipher)
         image = m_cipher->Decrypt(image.bytes);
 

@@ -31,6 +31,7 @@ Routine LevelBoxGold::DoFlyEffect(Vec3 start, float flyTime)
 {
     const OwedTicket chest = m_userDataService.Owe(Goods{.goldChests = 1});
     co_await Seconds(0.5f);
+    co_await m_userDataService.Saved();
     co_await m_flight.Fly(start, flyTime);
     chest.Pay();
 }

@@ -132,6 +132,8 @@ void LevelBoxOpenView::OfferWaysToOpen(bool waiting)
 
 void LevelBoxOpenView::OnCoin()
 {
+    if (m_userDataService.HoldsSpending())
+        return;
     if (m_userDataService.GetUserData().coin < m_rewards.openNeedCoin)
         return MessageHub::Publish(ShowResourceWarningDialogMessage{{this}, true, true});
 
@@ -158,7 +160,13 @@ void LevelBoxOpenView::OnOpen()
     SetInteractable(false);
     if (m_levelBoxType == LevelBoxType::GoldBox)
         SpendGoldChest();
+    Run(RevealWhenSaved());
+}
 
+Routine LevelBoxOpenView::RevealWhenSaved()
+{
+    // The chest stays shut until the write that carries its price and contents has landed.
+    co_await m_userDataService.Saved();
     ShowOutcome(m_contents.Peek());
     Animate(m_opening, Reveal().Then([this] { CloseAndReward(); }));
 }

@@ -46,6 +46,7 @@ private:
     void ShowOutcome(const Goods& goods);
     void ShowPrize(std::string_view picture, std::string caption, Color color);
     Tween Reveal();
+    Routine RevealWhenSaved();
     void CloseAndReward() { OnClose(); }
     void HandOverContents();
 

@@ -55,6 +55,7 @@ Routine DoubleCoin::OnCoinCardAnimation(Vec3 start, int count)
     const OwedTicket owed = m_userDataService.Owe({.doubleCoinCards = count});
     const Vec2 radius = count == 1 ? Vec2(0) : Authored<Vec2>("explosionRadius");
     const RewardFlight::Launch launch{count, start, radius, Authored<float>("moveTime")};
+    co_await m_userDataService.Saved();
     co_await m_flight.Fly(launch);
 
     owed.Pay();

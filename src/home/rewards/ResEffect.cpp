@@ -80,6 +80,8 @@ Routine ResEffect::CountUp(Counter counter, RewardFlight::Launch launch, std::in
         };
         counting = Animate(Tween::Value(0, 1, spread, show).After(lead));
     };
+    // The goods are counted in the write that `Owe` asked for: the count waits for it.
+    co_await m_userDataService.Saved();
     co_await counter.flight.Fly(launch);
     co_await Seconds(0.1f);
 
@@ -94,6 +96,7 @@ Routine ResEffect::OnSoldierAnimation(RewardFlight::Launch launch, std::vector<S
     for (const SoldierData& soldier : soldiers)
         StoreSoldier(soldier);
     MessageHub::Publish(GrantedSoldiersStoredMessage{{this}});
+    co_await m_userDataService.Saved();
 
     launch.count = static_cast<int>(soldiers.size());
     launch.radius *= launch.count == 1 ? 0 : 0.5f;

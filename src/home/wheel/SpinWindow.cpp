@@ -6,6 +6,7 @@
 #include "core/messages/GameStateMessages.h"
 #include "core/messages/PlatformMessages.h"
 #include "core/services/IGameDataService.h"
+#include "core/services/IUserDataService.h"
 #include "core/sound/SFXManager.h"
 #include "engine/Engine.h"
 #include "home/wheel/SpinRewardView.h"
@@ -147,7 +148,13 @@ void SpinWindow::OnSpinRequest(const SpinItem* item)
     PlayClip("spinOkClip");
     PlayClip("spinOkButtonClip");
 
-    const SpinItem won = *item;
+    Run(Turn(*item));
+}
+
+Routine SpinWindow::Turn(SpinItem won)
+{
+    // The wheel stops on what the write that carries the draw has put on the disk.
+    co_await Service<IUserDataService>().Saved();
     m_turn = Animate(m_disc.TurnTo(won.index)
                          .Then([this, won] { Cheer(won); })
                          .Append(m_disc.Flash())

@@ -33,6 +33,7 @@ private:
 
     void OnSpinInit(const SpinInitData& data);
     void OnSpinRequest(const SpinItem* item);
+    Routine Turn(SpinItem won);
     void Cheer(const SpinItem& item);
     void LiftIcon(const SpinItem& item);
     void FlyToStrip(const SpinItem& item);

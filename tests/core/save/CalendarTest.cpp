@@ -89,6 +89,7 @@ TEST_F(CalendarTest, SoldiersStillInTheShowcaseAreWrittenWithTheClaim)
     EXPECT_EQ(showcase.roles.size(), 2u);
     EXPECT_EQ(Record().soldiersCardCount.Get(), 0);
 
+    Land();
     Restart();
     EXPECT_EQ(save->GetSigninIndex(), 0);
     EXPECT_EQ(Record().soldiersCardCountLevel3.Get(), 2);

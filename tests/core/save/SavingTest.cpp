@@ -137,15 +137,42 @@ TEST_F(SavingTest, AFailedWriteIsLoggedTriedAgainAndNotReportedAsSaved)
     EXPECT_EQ(saved, 1);
 }
 
-TEST_F(SavingTest, WhatIsPaidForLeavesAtTheEndOfTheFrameAndIsOnTheDiskBeforeItIsShown)
+TEST_F(SavingTest, WhatIsPaidForLeavesAtTheEndOfTheFrameAndItsRevealWaitsForIt)
 {
     save->SetBoss1Count(0);
     MessageHub::Publish(ModifierUserResMSG{{}, 10, 0, true});
+    bool revealed = false;
+    save->WhenSaved([&] { revealed = true; });
+    EXPECT_TRUE(save->GetSaveState().waited);
     engine.stepEnding.Emit();
-    engine.BeforeShowing();
+    engine.files.WaitForAll();
     const Preferences onDisk = Peek();
     EXPECT_EQ(onDisk.Get("boss1Count"), "0");
     EXPECT_EQ(onDisk.Get("coin"), std::to_string(Record().coin));
+    EXPECT_FALSE(revealed);
+    Land();
+    EXPECT_TRUE(revealed);
+    EXPECT_FALSE(save->GetSaveState().waited);
+}
+
+TEST_F(SavingTest, FlagsAndSettingsRideTheDelayedWrite)
+{
+    const std::pair<const char*, std::function<void()>> flags[] = {
+        {"pvpTips", [&] { save->SetPVPTips(); }},
+        {"boss1Tips", [&] { save->SetBossTips(0); }},
+        {"isVoluntarily", [&] { save->SetisVoluntarily(true); }},
+    };
+    for (const auto& [key, set] : flags) {
+        SCOPED_TRACE(key);
+        save->Update(1);
+        const std::optional<std::string> before = OpenFile().Get(key);
+        set();
+        EXPECT_FALSE(save->GetSaveState().waited);
+        engine.stepEnding.Emit();
+        EXPECT_EQ(OpenFile().Get(key), before);
+        save->Update(1);
+        EXPECT_NE(OpenFile().Get(key), before);
+    }
 }
 
 TEST_F(SavingTest, APasswordInTheFileMovesToTheCredentials)
@@ -184,13 +211,42 @@ TEST_F(SavingTest, LoadingRepairsLimitsAndSoldiers)
     EXPECT_THAT(log.text, HasSubstr("type 16"));
 }
 
-TEST_F(SavingTest, AnUnreadableValueKeepsTheRestAndTheOriginalFile)
+TEST_F(SavingTest, ADamagedSaveComesBackAsItsLastGoodCopyAndThePlayerIsTold)
 {
-    RestartWith({{"coin", "12x"}, {"level", "40"}});
-    save->Update(0);
-    EXPECT_EQ(OnDisk("coin"), "600");
-    EXPECT_EQ(OnDisk("level"), "40");
+    const auto writeLevel = [&](int level) {
+        save->SetLevel(level);
+        save->Update(0);
+        Land();
+    };
+    const auto damageMiddle = [&](const fs::path& path) {
+        std::string bytes = ReadFile(path);
+        bytes[bytes.size() / 2] ^= 0x5a;
+        dataDir.Write(fs::relative(path, dataDir.Path()).string(), bytes);
+    };
+
+    writeLevel(40);
+    writeLevel(41);
+    damageMiddle(file);
+    Restart();
+    EXPECT_EQ(save->GetLevel(), 40);
+    EXPECT_EQ(save->GetSaveState().recovery, Preferences::Recovery::FromCopy);
     EXPECT_TRUE(fs::exists(file.string() + ".bad"));
+
+    // A value that cannot be read is damage as well; the copy is the first write after the fallback's.
+    save->Update(0);
+    Land();
+    writeLevel(42);
+    RestartWith({{"coin", "12x"}});
+    EXPECT_EQ(save->GetLevel(), 42);
+    EXPECT_EQ(save->GetSaveState().recovery, Preferences::Recovery::FromCopy);
+
+    writeLevel(43);
+    damageMiddle(file);
+    damageMiddle(dataDir.Path() / "User/prefs.last");
+    Restart();
+    EXPECT_EQ(save->GetLevel(), 1);
+    EXPECT_EQ(save->GetSaveState().recovery, Preferences::Recovery::Lost);
+    EXPECT_TRUE(fs::exists(file.string() + ".bad.3"));
 }
 
 TEST_F(SavingTest, TruncatedAndMutatedFilesAreKeptAndLeaveAPlayableRecord)

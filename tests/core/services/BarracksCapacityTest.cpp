@@ -37,7 +37,6 @@ TEST_F(BarracksCapacityTest, EachUnlockAddsTheCataloguesStepAndIsOnTheDiskBefore
 
         // No countdown runs: only a write promised for this frame reaches the disk.
         engine.stepEnding.Emit();
-        engine.BeforeShowing();
         EXPECT_EQ(OnDisk("barracksUpperLimit"), std::to_string(before + step)) << "step " << step;
     }
 }

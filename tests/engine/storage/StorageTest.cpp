@@ -1,6 +1,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/File.h"
 #include "engine/storage/CredentialStore.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
 #include "support/LogCapture.h"
@@ -102,23 +103,66 @@ TEST_F(StorageTest, AFullDiskIsAnErrorAndKeepsTheOldFile)
     EXPECT_EQ(Open().Get("key"), "old");
 }
 
-TEST_F(StorageTest, ADamagedFileGivesItsFirstEntriesAndIsNeverOverwritten)
+TEST_F(StorageTest, ADamagedFileGivesWayToTheLastGoodCopyAndIsNeverOverwritten)
 {
     dir.Write("User/prefs.dat.bad", "earlier");
-    Preferences whole = Open();
-    whole.Set("a", "first");
-    whole.Set("b", std::string(100, 'x'));
-    whole.Save();
+    const std::string first(100, '1');
+    Store(first);
+    Store(std::string(100, '2'));
     const std::string cut = ReadFile(file).substr(0, 64);
     dir.Write("User/prefs.dat", cut);
 
     Preferences store = Open();
-    EXPECT_EQ(store.Get("a"), "first");
-    EXPECT_EQ(store.Get("b"), std::nullopt);
+    EXPECT_EQ(store.Get("key"), first);
+    EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::FromCopy);
     store.Save();
+    EXPECT_EQ(Open().Get("key"), first);
     EXPECT_EQ(ReadFile(file.string() + ".bad"), "earlier");
     EXPECT_EQ(ReadFile(file.string() + ".bad.2"), cut);
     EXPECT_THAT(log.text, testing::AllOf(HasSubstr("Load failed,"), HasSubstr("prefs.dat.bad.2")));
+
+    // Neither readable: the store starts empty.
+    dir.Write("User/prefs.dat", cut);
+    dir.Write("User/prefs.last", cut);
+    EXPECT_EQ(Open().Get("key"), std::nullopt);
+    EXPECT_EQ(Open().GetRecovery(), Preferences::Recovery::Lost);
+}
+
+TEST_F(StorageTest, TheWritingThreadReportsEveryFailureAndWritesOn)
+{
+    Store("old");
+    FileWriter writer;
+    const auto write = [&](const std::string& value) {
+        Preferences store = Open();
+        store.Set("key", value);
+        FileWriter::Outcome outcome{-1, "not ended"};
+        store.Save(writer, [&](const FileWriter::Outcome& ended) { outcome = ended; });
+        writer.WaitForAll();
+        writer.Collect();
+        return outcome;
+    };
+
+    const struct {
+        const char* name;
+        DiskSeam seam;
+        int code;
+    } faults[] = {
+        {"full", {.failure = ENOSPC}, ENOSPC},
+        {"read-only", {.failure = EROFS}, EROFS},
+        {"an error of the library", {.beforeSync = [] { throw std::runtime_error("broken"); }}, EIO},
+        {"anything thrown", {.beforeSync = [] { throw 42; }}, EIO},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        writer.SetSeam(fault.seam);
+        const FileWriter::Outcome outcome = write("new");
+        EXPECT_EQ(outcome.code, fault.code);
+        EXPECT_THAT(outcome.failure, HasSubstr(file.string()));
+        EXPECT_EQ(Open().Get("key"), "old");
+    }
+    writer.SetSeam({});
+    EXPECT_TRUE(write("new").Landed());
+    EXPECT_EQ(Open().Get("key"), "new");
 }
 
 struct FakeKeyring : IKeyring {
