@@ -45,6 +45,7 @@ struct Options {
     }
 };
 
+/// Defeats and streaks are of the campaign; fights of every kind count towards the pace.
 struct Tally {
     int fights = 0;
     int defeats = 0;
@@ -52,6 +53,9 @@ struct Tally {
     int laterDefeats = 0;
     int losingStreak = 0;
     int longestLosingStreak = 0;
+    int sinceVictory = 0;
+    int longestBetweenVictories = 0;
+    int sideFights = 0;
     double longestFight = 0;
     Samples seconds;
     std::map<int, int> fightsToWin;
@@ -59,6 +63,14 @@ struct Tally {
     void Add(const PlainPlayer::Fight& fight)
     {
         ++fights;
+        longestFight = std::max(longestFight, fight.seconds);
+        seconds.Add(fight.seconds);
+        if (fight.kind != PlainPlayer::Kind::Campaign) {
+            ++sideFights;
+            ++sinceVictory;
+            return;
+        }
+
         defeats += !fight.won;
         if (fight.level > kFirstCountedDefeats) {
             ++laterFights;
@@ -66,8 +78,8 @@ struct Tally {
         }
         losingStreak = fight.won ? 0 : losingStreak + 1;
         longestLosingStreak = std::max(longestLosingStreak, losingStreak);
-        longestFight = std::max(longestFight, fight.seconds);
-        seconds.Add(fight.seconds);
+        sinceVictory = fight.won ? 0 : sinceVictory + 1;
+        longestBetweenVictories = std::max(longestBetweenVictories, sinceVictory);
         if (fight.won && std::ranges::find(kCountedLevels, fight.level) != kCountedLevels.end())
             fightsToWin[fight.level] = fights;
     }
@@ -76,20 +88,32 @@ struct Tally {
     {
         std::string pairs = fmt::format(
             "fights={} defeats={} lost_after_{}_pct={:.1f} longest_losing_streak={} "
-            "median_fight_s={:.1f} longest_fight_s={:.1f}",
+            "longest_between_victories={} side_fights={} median_fight_s={:.1f} longest_fight_s={:.1f}",
             fights, defeats, kFirstCountedDefeats, 100.0 * laterDefeats / std::max(laterFights, 1),
-            longestLosingStreak, seconds.Median(), longestFight);
+            longestLosingStreak, longestBetweenVictories, sideFights, seconds.Median(), longestFight);
         for (const auto& [level, fightCount] : fightsToWin)
             pairs += fmt::format(" fights_to_{}={}", level, fightCount);
         return pairs;
     }
 };
 
+const char* NameOf(PlainPlayer::Kind kind)
+{
+    switch (kind) {
+    case PlainPlayer::Kind::Campaign: return "campaign";
+    case PlainPlayer::Kind::Trial: return "trial";
+    case PlainPlayer::Kind::Arena: return "arena";
+    }
+    return "";
+}
+
 void PrintFight(const PlainPlayer::Fight& fight)
 {
-    fmt::print("# {} {} {:.0f} s:", fight.level, fight.won ? "won" : "lost", fight.seconds);
+    fmt::print("# {} {} {} {:.0f} s, {} of {} enemies left, paid {} in {:.0f} s:", fight.level,
+               NameOf(fight.kind), fight.won ? "won" : "lost", fight.seconds, fight.enemiesLeft,
+               fight.enemies, fight.coins, fight.roundSeconds);
     for (const SoldierDataPtr& group : fight.army)
-        fmt::print(" {}/{}", NameOf(group->type), group->level);
+        fmt::print(" {}/{}", fc::NameOf(group->type), group->level);
     fmt::print("\n");
 }
 
@@ -112,9 +136,17 @@ void PlayCampaign(const Options& options)
         if (fight.won && level % kLevelsPerRow == 0)
             fmt::print("{:>5}  {:>6}  {:>7}  {:>8}  {:>8}  {:>7}\n", level, tally.fights, tally.defeats,
                        player->GetUserData().chouBingCount.Get(), fight.soldiers, fight.enemies);
+        if (!fight.won) {
+            for (const PlainPlayer::Fight& elsewhere : player->EarnElsewhere()) {
+                tally.Add(elsewhere);
+                if (options.everyFight)
+                    PrintFight(elsewhere);
+            }
+        }
         std::fflush(stdout);
     }
 
+    level = player->GetUserData().level - 1;
     // A process has room for one game at a time.
     player.reset();
     std::string challengePairs;
