@@ -147,13 +147,14 @@ void PlayCampaign(const Options& options)
     }
 
     level = player->GetUserData().level - 1;
+    const int gemsSpent = player->GetGemsSpent();
     // A process has room for one game at a time.
     player.reset();
     std::string challengePairs;
     if (options.challenges)
         for (const auto& [name, firstWin] : PrintChallenges(armyAtLevel))
             challengePairs += fmt::format(" {}_won_at={}", name, firstWin);
-    fmt::print("level={} {}{}\n", level, tally.Figures(), challengePairs);
+    fmt::print("level={} {} gems_spent={}{}\n", level, tally.Figures(), gemsSpent, challengePairs);
 }
 
 std::vector<std::string> ArgumentsOfOne(const Options& options, std::uint64_t seed)

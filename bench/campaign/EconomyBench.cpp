@@ -1,6 +1,7 @@
 #include "../Measurement.h"
 #include "Formation.h"
 
+#include "battle/level/BossChallenge.h"
 #include "core/services/IGameDataService.h"
 #include "core/services/ILevelService.h"
 #include "core/services/IUserDataService.h"
@@ -107,7 +108,8 @@ private:
         // The highest trial that the level opens.
         m_player.Set("TrialLevel", std::to_string(std::max((level - 21) / 5, 1)));
         m_player.Set("rankScore", std::to_string(level * 10));
-        m_player.Set("boss2Count", "3");
+        for (int boss = 1; boss <= std::ssize(kBossChallenges); ++boss)
+            m_player.Set(fmt::format("boss{}Count", boss), "3");
 
         SoldierDatas army;
         for (int group = 0; group < groups; ++group)
@@ -143,10 +145,18 @@ private:
             break;
         case Kind::Boss:
             m_player.Tap("boss");
-            m_player.Tap("boss2Button");
+            m_player.Tap(fmt::format("boss{}Button", OpenBoss()));
             m_player.Until("BossSpin");
             break;
         }
+    }
+
+    /// The strongest boss that the level has opened, counting from 1.
+    int OpenBoss() const
+    {
+        const auto opened = std::ranges::count_if(
+            kBossChallenges, [&](const BossChallenge& boss) { return boss.minLevel <= m_options.level; });
+        return static_cast<int>(std::max<std::ptrdiff_t>(opened, 1));
     }
 
     const Options m_options;

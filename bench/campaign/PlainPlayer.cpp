@@ -281,6 +281,7 @@ void PlainPlayer::SpendGems()
         Reseed(Roll::Purchase, ++m_purchases);
         m_player.Tap(best->button);
         m_player.Until([&] { return GetUserData().gem < gems; }, "the purchase");
+        m_gemsSpent += gems - GetUserData().gem;
         m_player.Wait(2 * kFlightSeconds);
         CloseWindows();
     }

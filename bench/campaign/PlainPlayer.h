@@ -46,6 +46,7 @@ public:
     std::vector<Fight> EarnElsewhere();
 
     const UserData& GetUserData() const { return m_save.GetUserData(); }
+    int GetGemsSpent() const { return m_gemsSpent; }
 
 private:
     /// What the game's dice are about to decide.
@@ -80,6 +81,7 @@ private:
     int m_fights = 0;
     int m_recruits = 0;
     int m_purchases = 0;
+    int m_gemsSpent = 0;
 };
 
 } // namespace fc

@@ -30,6 +30,7 @@ protected:
 
 TEST_F(ResultWindowTest, AVictoryPaysAndAdvancesOnceHoweverOftenItIsCollected)
 {
+    Economy().winCoin = 100;
     const int coins = player->GetInt("coin");
     EndFight(true, BattleType::PVE);
     EXPECT_EQ(player->TextOf("coinNum"), std::to_string(500 - Economy().winCoin));
