@@ -20,7 +20,10 @@ namespace fc {
 namespace {
 
 constexpr int kLevelsPerRow = 10;
+/// Campaign defeats in a row after which a player gives up. One who watches no video goes on earning in the
+/// trial and the arena meanwhile, and so goes on longer.
 constexpr int kDefeatsToGiveUp = 40;
+constexpr int kDefeatsToGiveUpEarningElsewhere = 200;
 constexpr int kFirstCountedDefeats = 10;
 
 /// Levels by which the balance counts the fights it took to win them.
@@ -126,7 +129,8 @@ void PlayCampaign(const Options& options)
     int level = 1;
 
     fmt::print("level  fights  defeats  recruits  soldiers  enemies\n");
-    while (player->GetUserData().level <= options.lastLevel && tally.losingStreak < kDefeatsToGiveUp) {
+    const int giveUp = options.noVideo ? kDefeatsToGiveUpEarningElsewhere : kDefeatsToGiveUp;
+    while (player->GetUserData().level <= options.lastLevel && tally.losingStreak < giveUp) {
         const PlainPlayer::Fight fight = player->PlayLevel();
         tally.Add(fight);
         level = fight.level;
