@@ -20,7 +20,10 @@ namespace fc {
 namespace {
 
 constexpr int kLevelsPerRow = 10;
+/// Campaign defeats in a row after which a player gives up. One who watches no video goes on earning in the
+/// trial and the arena meanwhile, and so goes on longer.
 constexpr int kDefeatsToGiveUp = 40;
+constexpr int kDefeatsToGiveUpEarningElsewhere = 200;
 constexpr int kFirstCountedDefeats = 10;
 
 /// Levels by which the balance counts the fights it took to win them.
@@ -45,6 +48,7 @@ struct Options {
     }
 };
 
+/// Defeats and streaks are of the campaign; fights of every kind count towards the pace.
 struct Tally {
     int fights = 0;
     int defeats = 0;
@@ -52,6 +56,9 @@ struct Tally {
     int laterDefeats = 0;
     int losingStreak = 0;
     int longestLosingStreak = 0;
+    int sinceVictory = 0;
+    int longestBetweenVictories = 0;
+    int sideFights = 0;
     double longestFight = 0;
     Samples seconds;
     std::map<int, int> fightsToWin;
@@ -59,6 +66,14 @@ struct Tally {
     void Add(const PlainPlayer::Fight& fight)
     {
         ++fights;
+        longestFight = std::max(longestFight, fight.seconds);
+        seconds.Add(fight.seconds);
+        if (fight.kind != PlainPlayer::Kind::Campaign) {
+            ++sideFights;
+            ++sinceVictory;
+            return;
+        }
+
         defeats += !fight.won;
         if (fight.level > kFirstCountedDefeats) {
             ++laterFights;
@@ -66,8 +81,8 @@ struct Tally {
         }
         losingStreak = fight.won ? 0 : losingStreak + 1;
         longestLosingStreak = std::max(longestLosingStreak, losingStreak);
-        longestFight = std::max(longestFight, fight.seconds);
-        seconds.Add(fight.seconds);
+        sinceVictory = fight.won ? 0 : sinceVictory + 1;
+        longestBetweenVictories = std::max(longestBetweenVictories, sinceVictory);
         if (fight.won && std::ranges::find(kCountedLevels, fight.level) != kCountedLevels.end())
             fightsToWin[fight.level] = fights;
     }
@@ -76,20 +91,32 @@ struct Tally {
     {
         std::string pairs = fmt::format(
             "fights={} defeats={} lost_after_{}_pct={:.1f} longest_losing_streak={} "
-            "median_fight_s={:.1f} longest_fight_s={:.1f}",
+            "longest_between_victories={} side_fights={} median_fight_s={:.1f} longest_fight_s={:.1f}",
             fights, defeats, kFirstCountedDefeats, 100.0 * laterDefeats / std::max(laterFights, 1),
-            longestLosingStreak, seconds.Median(), longestFight);
+            longestLosingStreak, longestBetweenVictories, sideFights, seconds.Median(), longestFight);
         for (const auto& [level, fightCount] : fightsToWin)
             pairs += fmt::format(" fights_to_{}={}", level, fightCount);
         return pairs;
     }
 };
 
+const char* NameOf(PlainPlayer::Kind kind)
+{
+    switch (kind) {
+    case PlainPlayer::Kind::Campaign: return "campaign";
+    case PlainPlayer::Kind::Trial: return "trial";
+    case PlainPlayer::Kind::Arena: return "arena";
+    }
+    return "";
+}
+
 void PrintFight(const PlainPlayer::Fight& fight)
 {
-    fmt::print("# {} {} {:.0f} s:", fight.level, fight.won ? "won" : "lost", fight.seconds);
+    fmt::print("# {} {} {} {:.0f} s, {} of {} enemies left, paid {} in {:.0f} s:", fight.level,
+               NameOf(fight.kind), fight.won ? "won" : "lost", fight.seconds, fight.enemiesLeft,
+               fight.enemies, fight.coins, fight.roundSeconds);
     for (const SoldierDataPtr& group : fight.army)
-        fmt::print(" {}/{}", NameOf(group->type), group->level);
+        fmt::print(" {}/{}", fc::NameOf(group->type), group->level);
     fmt::print("\n");
 }
 
@@ -102,7 +129,8 @@ void PlayCampaign(const Options& options)
     int level = 1;
 
     fmt::print("level  fights  defeats  recruits  soldiers  enemies\n");
-    while (player->GetUserData().level <= options.lastLevel && tally.losingStreak < kDefeatsToGiveUp) {
+    const int giveUp = options.noVideo ? kDefeatsToGiveUpEarningElsewhere : kDefeatsToGiveUp;
+    while (player->GetUserData().level <= options.lastLevel && tally.losingStreak < giveUp) {
         const PlainPlayer::Fight fight = player->PlayLevel();
         tally.Add(fight);
         level = fight.level;
@@ -112,16 +140,25 @@ void PlayCampaign(const Options& options)
         if (fight.won && level % kLevelsPerRow == 0)
             fmt::print("{:>5}  {:>6}  {:>7}  {:>8}  {:>8}  {:>7}\n", level, tally.fights, tally.defeats,
                        player->GetUserData().chouBingCount.Get(), fight.soldiers, fight.enemies);
+        if (!fight.won) {
+            for (const PlainPlayer::Fight& elsewhere : player->EarnElsewhere()) {
+                tally.Add(elsewhere);
+                if (options.everyFight)
+                    PrintFight(elsewhere);
+            }
+        }
         std::fflush(stdout);
     }
 
+    level = player->GetUserData().level - 1;
+    const int gemsSpent = player->GetGemsSpent();
     // A process has room for one game at a time.
     player.reset();
     std::string challengePairs;
     if (options.challenges)
         for (const auto& [name, firstWin] : PrintChallenges(armyAtLevel))
             challengePairs += fmt::format(" {}_won_at={}", name, firstWin);
-    fmt::print("level={} {}{}\n", level, tally.Figures(), challengePairs);
+    fmt::print("level={} {} gems_spent={}{}\n", level, tally.Figures(), gemsSpent, challengePairs);
 }
 
 std::vector<std::string> ArgumentsOfOne(const Options& options, std::uint64_t seed)

@@ -2,10 +2,13 @@
 
 #include "Formation.h"
 
+#include "battle/level/BossChallenge.h"
 #include "core/services/IGameDataService.h"
 #include "core/services/ILevelService.h"
+#include "core/services/IThirdPartSDKService.h"
 #include "core/services/IUserDataService.h"
 #include "engine/ui/Canvas.h"
+#include "home/start/StartupViewModel.h"
 
 namespace fc {
 namespace {
@@ -16,6 +19,25 @@ constexpr int kCheapestTier = 0;
 /// Long enough for a video to play, and for what it pays to fly to its counter.
 constexpr double kVideoSeconds = 3.5;
 constexpr double kFlightSeconds = 3;
+
+/// Fights of the arena in one visit, while they are won.
+constexpr int kArenaFightsPerVisit = 3;
+
+/// The gold shop's offers for gems, and how many recruits of the cheapest kind each is worth: a level-3
+/// soldier is four recruits merged, coins are worth what they recruit at today's price.
+struct GemOffer {
+    const char* button;
+    InternalPayType type;
+    int soldiers;
+};
+constexpr std::array kGemOffers{
+    GemOffer{"gemBuyTroopsLevel4", InternalPayType::gembuytroopsLevel4, 1},
+    GemOffer{"gemBuyTroopsEliteLevel4", InternalPayType::gembuytroopsEliteLevel4, 1},
+    GemOffer{"gemBuyTroopsHeroLevel4", InternalPayType::gembuytroopsHeroLevel4, 2},
+    GemOffer{"gemBuyGold1", InternalPayType::gembuygold1, 0},
+    GemOffer{"gemBuyGold2", InternalPayType::gembuygold2, 0},
+    GemOffer{"gemBuyGold3", InternalPayType::gembuygold3, 0}};
+constexpr int kRecruitsInALevelThreeSoldier = 4;
 
 GameOptions NewGame(const TempDir& dataDir, std::uint64_t seed)
 {
@@ -35,26 +57,85 @@ PlainPlayer::PlainPlayer(std::uint64_t seed, Habit habit)
     m_save.SetisVoluntarily(habit != Habit::Idle);
 }
 
-PlainPlayer::Fight PlainPlayer::PlayLevel()
+PlainPlayer::Fight PlainPlayer::Play(Kind kind)
 {
     ++m_fights;
-    m_player.Tap("startBattle");
-    m_player.Until("Battle");
+    const Clock& clock = m_player.GetEngine().clock;
+    const double start = clock.Time();
+    const int level = m_save.GetLevel();
+    if (m_habit == Habit::NoVideo)
+        SpendGems();
+
+    Enter(kind);
     if (m_habit == Habit::Idle) {
-        Deploy(CopyOf(m_startingArmy));
-    } else {
+        Deploy(CopyOf(m_startingArmy), kind);
+    } else if (kind != Kind::Arena) {
         Recruit();
         MergeAll();
         SoldierDatas army = OwnedGroups();
         Reseed(Roll::Formation, m_fights);
         DrawUp(army, m_player.GetEngine().services.Resolve<IGameDataService>(), m_player.GetEngine().random);
-        Deploy(army);
+        Deploy(army, kind);
     }
 
-    TakeSpins();
-    Fight fight = WatchFight();
-    Collect(fight.won);
+    TakeSpins(kind);
+    Fight fight = WatchFight(kind);
+    fight.level = level;
+    fight.coins = Collect(fight.won);
+    fight.roundSeconds = clock.Time() - start;
     return fight;
+}
+
+std::vector<PlainPlayer::Fight> PlainPlayer::EarnElsewhere()
+{
+    std::vector<Fight> fights;
+    if (m_habit != Habit::NoVideo)
+        return fights;
+
+    // The trial has no daily limit, only its gate of levels.
+    while (!StartupViewModel(m_save).TrialGate()) {
+        fights.push_back(Play(Kind::Trial));
+        if (!fights.back().won)
+            break;
+    }
+    for (int fight = 0; fight < kArenaFightsPerVisit && m_save.GetLevel() >= kArenaLevel; ++fight) {
+        fights.push_back(Play(Kind::Arena));
+        if (!fights.back().won)
+            break;
+    }
+    return fights;
+}
+
+void PlainPlayer::Enter(Kind kind)
+{
+    switch (kind) {
+    case Kind::Campaign:
+        m_player.Tap("startBattle");
+        m_player.Until("Battle");
+        break;
+    case Kind::Trial:
+        m_player.Tap("trialStartBattle");
+        m_player.Until("TrialBattle");
+        break;
+    case Kind::Arena:
+        LogIn();
+        Reseed(Roll::Match, m_fights);
+        m_player.Tap("match");
+        m_player.Until("PVPSpin");
+        break;
+    }
+}
+
+// The arena wants an account; the first visit makes one.
+void PlainPlayer::LogIn()
+{
+    if (m_player.Get("bindAccount") == "True")
+        return;
+    m_player.Tap("match");
+    m_player.Tap("googleLogin");
+    m_player.Tap("loginConfirm");
+    m_player.Wait(1);
+    CloseWindows();
 }
 
 void PlainPlayer::Recruit()
@@ -83,7 +164,7 @@ void PlainPlayer::MergeAll()
     }
 }
 
-void PlainPlayer::Deploy(const SoldierDatas& army)
+void PlainPlayer::Deploy(const SoldierDatas& army, Kind kind)
 {
     for (const SoldierDataPtr& group : OwnedGroups()) {
         m_save.RemoveMySoldierData(group, false);
@@ -91,15 +172,22 @@ void PlainPlayer::Deploy(const SoldierDatas& army)
     }
     for (const SoldierDataPtr& group : army)
         m_save.AddMySoldierData(group);
-    m_battle.StartLevel(m_save.GetLevel());
+    if (kind == Kind::Trial)
+        m_battle.StartTrialLevel(m_save.GetTrialLevel());
+    else
+        m_battle.StartLevel(m_save.GetLevel());
 }
 
-void PlainPlayer::TakeSpins()
+void PlainPlayer::TakeSpins(Kind kind)
 {
-    const Vec2 start = m_player.Reach("startBattle");
-    Reseed(Roll::Wheel, m_fights);
-    m_player.Tap(start);
-    m_player.Until("PVESpin");
+    if (kind == Kind::Arena) {
+        Reseed(Roll::Wheel, m_fights);
+    } else {
+        const Vec2 start = m_player.Reach("startBattle");
+        Reseed(Roll::Wheel, m_fights);
+        m_player.Tap(start);
+        m_player.Until(kind == Kind::Trial ? "TrialSpin" : "PVESpin");
+    }
 
     while (WatchesVideos() && m_save.GetADSpinCount() > 0) {
         const int left = m_save.GetADSpinCount();
@@ -110,31 +198,93 @@ void PlainPlayer::TakeSpins()
     m_player.Tap("StartWar");
 }
 
-PlainPlayer::Fight PlainPlayer::WatchFight()
+PlainPlayer::Fight PlainPlayer::WatchFight(Kind kind)
 {
     const Clock& clock = m_player.GetEngine().clock;
     m_player.Until([&] { return !m_battle.IsBattleOver(); }, "the fight");
     const double start = clock.Time();
-    m_player.Until("BattleOver");
+    while (true) {
+        m_player.Until(
+            [&] {
+                const std::string state = m_player.Get("state");
+                return state == "BattleOver" || state == "TurnTrialSpin";
+            },
+            "the end of the fight");
+        if (m_player.Get("state") == "BattleOver")
+            break;
+        // The wheel between two stages of a trial.
+        m_player.Tap("StartWar");
+        m_player.Until("TurnTrial");
+    }
 
     const LevelData& counts = m_battle.GetLevelData();
-    return {.level = m_save.GetLevel(),
+    return {.kind = kind,
+            .level = m_save.GetLevel(),
             .won = counts.myUnitNum > 0,
             .seconds = clock.Time() - start,
             .enemies = counts.enemyUnitMaxNum,
             .soldiers = counts.myUnitMaxNum,
+            .enemiesLeft = counts.enemyUnitNum,
+            .coins = 0,
+            .roundSeconds = 0,
             .army = CopyOf(m_save.GetMySoldierData())};
 }
 
-void PlainPlayer::Collect(bool won)
+int PlainPlayer::Collect(bool won)
 {
     m_player.Until(won ? "UI/ShengLi" : "UI/ShiBai");
     const Vec2 button = m_player.Reach(WatchesVideos() ? "guangGao" : "next");
     Reseed(Roll::Chest, m_save.GetLevel());
+    const int coins = GetUserData().coin;
     m_player.Tap(button);
     m_player.Wait(kVideoSeconds + kFlightSeconds);
+    const int paid = GetUserData().coin - coins;
     OpenChests();
     CloseWindows();
+    return paid;
+}
+
+// Buys, while the gems last, whichever offer of the gold shop is worth the most recruits a gem. A spin of the
+// wheel for gems is worth one fight's bonus, and a lasting hero about once in thirty spins: the shop's
+// soldiers and coins buy more army.
+void PlainPlayer::SpendGems()
+{
+    const auto& shop = m_player.GetEngine().services.Resolve<IThirdPartSDKService>();
+    const auto left = [&](InternalPayType type) {
+        switch (type) {
+        case InternalPayType::gembuytroopsLevel4: return m_save.GetGembuytroopsLevel4Count();
+        case InternalPayType::gembuytroopsEliteLevel4: return m_save.GetGembuytroopsEliteLevel4Count();
+        case InternalPayType::gembuytroopsHeroLevel4: return m_save.GetGembuytroopsHeroLevel4Count();
+        default: return 1;
+        }
+    };
+    while (true) {
+        const double price = m_recruiter.GetPrice(kCheapestTier);
+        const GemOffer* best = nullptr;
+        double bestWorth = 0;
+        for (const GemOffer& offer : kGemOffers) {
+            const InternalPayValue row = shop.GetInternalPayValue(offer.type);
+            if (row.gem <= 0 || row.gem > GetUserData().gem || left(offer.type) <= 0 ||
+                (offer.soldiers > 0 && m_battle.IsNeedSoldierBarracksUpperLimitTips(offer.soldiers, false)))
+                continue;
+            const double recruits = offer.soldiers * kRecruitsInALevelThreeSoldier + row.gold / price;
+            if (const double worth = recruits / row.gem; worth > bestWorth) {
+                best = &offer;
+                bestWorth = worth;
+            }
+        }
+        if (!best)
+            return;
+
+        const int gems = GetUserData().gem;
+        m_player.Tap("shangDian");
+        Reseed(Roll::Purchase, ++m_purchases);
+        m_player.Tap(best->button);
+        m_player.Until([&] { return GetUserData().gem < gems; }, "the purchase");
+        m_gemsSpent += gems - GetUserData().gem;
+        m_player.Wait(2 * kFlightSeconds);
+        CloseWindows();
+    }
 }
 
 void PlainPlayer::OpenChests()

@@ -14,36 +14,54 @@ class PlainPlayer {
 public:
     enum class Habit {
         Plain,
-        NoVideo, ///< plays the same, and opens a gold chest only when its wait is over
-        Idle,    ///< only starts fights, each with the starting army as it stands, and watches no video
+        /// Plays the same without a video: opens a gold chest only when its wait is over, spends its gems in
+        /// the gold shop, and when the campaign stops it, earns in the trial and the arena before it tries
+        /// again.
+        NoVideo,
+        Idle, ///< only starts fights, each with the starting army as it stands, and watches no video
     };
 
+    enum class Kind { Campaign, Trial, Arena };
+
     struct Fight {
-        int level;
+        Kind kind;
+        int level; ///< of the campaign when the fight began
         bool won;
         double seconds;
         int enemies;
         int soldiers;
-        SoldierDatas army; ///< copies of the groups on the board
+        int enemiesLeft;
+        int coins;           ///< what the result window paid
+        double roundSeconds; ///< from the start screen back to it
+        SoldierDatas army;   ///< copies of the groups on the board
     };
 
     PlainPlayer(std::uint64_t seed, Habit habit);
 
-    /// From the start screen through one fight and back.
-    Fight PlayLevel();
+    /// From the start screen through one fight of the campaign and back.
+    Fight PlayLevel() { return Play(Kind::Campaign); }
+
+    /// What a player who watches no video does when the campaign has stopped it: the trials that are open, as
+    /// long as it wins them, then a few fights of the arena, as long as it wins there. Nothing for others.
+    std::vector<Fight> EarnElsewhere();
 
     const UserData& GetUserData() const { return m_save.GetUserData(); }
+    int GetGemsSpent() const { return m_gemsSpent; }
 
 private:
     /// What the game's dice are about to decide.
-    enum class Roll { Recruit, LuckyBox, Formation, Wheel, Spin, Chest };
+    enum class Roll { Recruit, LuckyBox, Formation, Wheel, Spin, Chest, Purchase, Match };
 
+    Fight Play(Kind kind);
+    void Enter(Kind kind);
     void Recruit();
     void MergeAll();
-    void Deploy(const SoldierDatas& army);
-    void TakeSpins();
-    Fight WatchFight();
-    void Collect(bool won);
+    void Deploy(const SoldierDatas& army, Kind kind);
+    void TakeSpins(Kind kind);
+    Fight WatchFight(Kind kind);
+    int Collect(bool won);
+    void SpendGems();
+    void LogIn();
     void OpenChests();
     void FetchGoldChest();
     void CloseWindows();
@@ -62,6 +80,8 @@ private:
     const SoldierDatas m_startingArmy;
     int m_fights = 0;
     int m_recruits = 0;
+    int m_purchases = 0;
+    int m_gemsSpent = 0;
 };
 
 } // namespace fc

@@ -38,6 +38,8 @@ struct Aim {
 
     std::string Bound() const
     {
+        if (least == -kUnbounded && most == kUnbounded)
+            return "";
         if (least == -kUnbounded)
             return fmt::format("at most {}", most);
         if (most == kUnbounded)
@@ -53,6 +55,8 @@ constexpr std::array kAims{
     Aim{"fights_to_270", "fights to win level 270", -kUnbounded, 900},
     Aim{"lost_after_10_pct", "fights lost after level 10, %", 10, kUnbounded},
     Aim{"longest_losing_streak", "longest losing streak", -kUnbounded, 12},
+    Aim{"longest_between_victories", "longest run between victories"},
+    Aim{"side_fights", "fights in the trial and arena"},
     Aim{"median_fight_s", "median fight, seconds", 15, 45},
     Aim{"longest_fight_s", "longest fight, seconds", -kUnbounded, 150},
     Aim{"trial_won_at", "first trial won at level", 26, 46},

@@ -30,6 +30,7 @@ protected:
 
 TEST_F(ResultWindowTest, AVictoryPaysAndAdvancesOnceHoweverOftenItIsCollected)
 {
+    Economy().winCoin = 100;
     const int coins = player->GetInt("coin");
     EndFight(true, BattleType::PVE);
     EXPECT_EQ(player->TextOf("coinNum"), std::to_string(500 - Economy().winCoin));
@@ -46,6 +47,39 @@ TEST_F(ResultWindowTest, AVictoryPaysAndAdvancesOnceHoweverOftenItIsCollected)
     EXPECT_EQ(player->GetInt("level"), 2);
     EXPECT_EQ(player->GetInt("coin"), coins + 500);
     EXPECT_TRUE(videos.messages.empty());
+}
+
+TEST_F(ResultWindowTest, TheBadgeShowsTheWholeRewardOfTheOutcomeAndTheCoinsTheRest)
+{
+    Economy().winCoin = 100;
+    Economy().loseCoin = 50;
+    const struct {
+        bool win;
+        BattleType type;
+        bool doubleCoin;
+        int coin;
+        const char* coinNum;
+        const char* badge;
+    } fights[] = {{true, BattleType::PVE, false, 180, "80", "+100"},
+                  {true, BattleType::PVE, true, 260, "60", "+200"},
+                  {false, BattleType::PVE, false, 90, "40", "+50"},
+                  {false, BattleType::Trial, false, 600, "550", "+50"},
+                  {false, BattleType::Boss, true, 3100, "3000", "+100"},
+                  {false, BattleType::PVP, false, 50, "0", "+50"}};
+
+    for (const auto& fight : fights) {
+        SCOPED_TRACE(fmt::format("{} {} {}", NameOf(fight.type), fight.win, fight.coin));
+        // The start screen shows whether a card is active, and the flag stands still until the next.
+        Save().SetDoubleCoinRemain(fight.doubleCoin ? 1 : 0);
+        player->Wait(0.1);
+        MessageHub::Publish(GotoGameStateMessage::BattleOver({}, fight.coin, 0, fight.win, fight.type,
+                                                             LevelBoxType::None, 1));
+        player->Until(fight.win ? "UI/ShengLi" : "UI/ShiBai");
+        EXPECT_EQ(player->TextOf("coinNum"), fight.coinNum);
+        EXPECT_EQ(player->TextOf("extraCoinNum"), fight.badge);
+        player->Tap("next");
+        player->Until("Startup");
+    }
 }
 
 TEST_F(ResultWindowTest, OnlyACampaignVictoryAdvancesAndOnlyTheArenaMovesTheRank)

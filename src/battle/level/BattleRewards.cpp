@@ -20,12 +20,6 @@ constexpr int kTrialPrize = 600;
 /// After so many defeats in a row the wheel's free spin comes back.
 constexpr int kDefeatsPerFreeSpin = 4;
 
-/// The defeats in a row that a fight is given before it is helped, what each further one takes off, and how
-/// far.
-constexpr int kDefeatsBeforeHelp = 2;
-constexpr float kHelpPerDefeat = 0.06f;
-constexpr float kMostHelp = 0.5f;
-
 constexpr float kLeastRankScore = 10;
 constexpr float kRankScoreForSurvivors = 50;
 
@@ -37,21 +31,6 @@ int RankScore(int survivors, int starters)
 }
 
 } // namespace
-
-int OutcomeCoin(const LevelProp& economy, bool won, float enemyShareFallen)
-{
-    if (won)
-        return economy.winCoin;
-    return RoundAmount(Scaled(std::clamp(enemyShareFallen, 0.0f, 1.0f), economy.loseCoin));
-}
-
-float ShareFallen(const LevelData& fight)
-{
-    const int starters = fight.enemyUnitMaxNum;
-    if (starters <= 0)
-        return 0;
-    return 1 - static_cast<float>(fight.enemyUnitNum) / static_cast<float>(starters);
-}
 
 BattleRewards::BattleRewards(const ServiceContainer& services, const LevelData& levelData)
     : m_services(services), m_userDataService(services.Resolve<IUserDataService>()),
@@ -86,6 +65,7 @@ BattleRewards::Pay BattleRewards::Victory(BattleType type)
     switch (type) {
     case BattleType::PVE:
     case BattleType::Trial:
+        m_failHelp = 1;
         m_pveLoseCount = 0;
         RestoreAdSpins();
         break;
@@ -107,7 +87,7 @@ void BattleRewards::CompleteTrial(Pay& pay)
 BattleRewards::Pay BattleRewards::Defeat(BattleType type, int trialIndex, float bossHpPercent)
 {
     LevelProp& levelProp = m_gameDataService.GetLevelProp();
-    const int coin = WithOutcomeCoin(m_getCoin, OutcomeCoin(levelProp, false, ShareFallen(m_levelData)));
+    const int coin = WithOutcomeCoin(m_getCoin, levelProp.loseCoin);
     switch (type) {
     case BattleType::PVE: CountCampaignDefeat(); return {coin};
     case BattleType::Trial: CountCampaignDefeat(); return {MultiplyAmount(coin, trialIndex + 1)};
@@ -117,8 +97,7 @@ BattleRewards::Pay BattleRewards::Defeat(BattleType type, int trialIndex, float 
     case BattleType::Boss:
         // A boss pays for the wounds it took.
         ReportBoss(&IThirdPartSDKService::FailBoss);
-        return {WithOutcomeCoin(RoundAmount(Scaled(1 - bossHpPercent, killCoin)),
-                                OutcomeCoin(levelProp, false, 1 - bossHpPercent))};
+        return {WithOutcomeCoin(RoundAmount(Scaled(1 - bossHpPercent, killCoin)), levelProp.loseCoin)};
     default: return {m_getCoin};
     }
 }
@@ -132,12 +111,6 @@ void BattleRewards::SpendDoubleCoinBattle()
 int BattleRewards::WithOutcomeCoin(int coin, int outcomeCoin) const
 {
     return AddAmounts(coin, MultiplyAmount(outcomeCoin, m_levelData.doubleCoin ? 2 : 1));
-}
-
-float BattleRewards::FailHelp() const
-{
-    const int helped = std::max(m_pveLoseCount - kDefeatsBeforeHelp, 0);
-    return std::max(1 - kHelpPerDefeat * static_cast<float>(helped), kMostHelp);
 }
 
 void BattleRewards::CountCampaignDefeat()

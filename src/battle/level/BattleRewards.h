@@ -12,15 +12,6 @@ class IGameDataService;
 class IThirdPartSDKService;
 class IUserDataService;
 class ServiceContainer;
-struct LevelProp;
-
-/// What a fight pays for its outcome, before kills and a double-coin card. A defeat pays for the share of the
-/// enemy that fell, so that a fight lost on purpose earns nothing: a defeat may pay more than a victory, to
-/// help a player who is stuck.
-int OutcomeCoin(const LevelProp& economy, bool won, float enemyShareFallen);
-
-/// The share of the enemy's soldiers that fell in the fight in hand; for a boss, see its health.
-float ShareFallen(const LevelData& fight);
 
 /// What fights pay, and what they change in the save and report when they end. Sums stop at the 32-bit limit.
 class BattleRewards {
@@ -51,10 +42,9 @@ public:
 
     int GetLoseCount() const { return m_pveLoseCount; }
 
-    /// The help factor of the next campaign or trial fight: after a few defeats in a row, each further one
-    /// weakens the enemy's health and the blows the player's soldiers take, down to a floor. A wall gives
-    /// way; a victory ends the help.
-    float FailHelp() const;
+    /// The help factor of the next campaign or trial fight. Defeats do not change it: a wall is passed by a
+    /// stronger army, never by losing to it.
+    float FailHelp() const { return m_failHelp; }
 
     /// Between a boss's set-up and the start of its fight, the boss's base coin.
     int killCoin = 0;
@@ -72,6 +62,8 @@ private:
 
     /// Earned by kills so far.
     int m_getCoin = 0;
+    /// Set back to 1 by every campaign or trial victory, and written by nothing else.
+    float m_failHelp = 1;
     int m_pveLoseCount = 0;
     std::string m_bossName;
 };

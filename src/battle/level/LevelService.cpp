@@ -23,9 +23,6 @@ float Share(int percent)
     return static_cast<float>(percent) * 0.01f;
 }
 
-/// Where defeats in a row begin to weaken the enemy.
-constexpr int kFirstHelpedLevel = 10;
-
 float LevelStrength(int level, const LevelProp& levelProp)
 {
     const double levelsBeyond = std::max(level, kLastPlainLevel) - kLastPlainLevel;
@@ -206,9 +203,7 @@ void LevelService::StartFromBoard(BattleType type, int level)
 {
     const LevelProp& levelProp = m_gameDataService->GetLevelProp();
     const float strength = LevelStrength(level, levelProp);
-    // The first levels teach that an army must grow: they are not helped.
-    const bool helped = type != BattleType::PVE || level >= kFirstHelpedLevel;
-    StartFight(type, levelProp.killCoin, strength, strength, helped ? m_rewards->FailHelp() : 1);
+    StartFight(type, levelProp.killCoin, strength, strength, m_rewards->FailHelp());
     m_userDataService->Save(false);
 }
 

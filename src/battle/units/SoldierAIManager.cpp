@@ -69,15 +69,15 @@ void SoldierAIManager::AddAgent(SoldierUnit& unit)
 void SoldierAIManager::Update(float deltaTime)
 {
     const Headcount living = AdvanceUnits(deltaTime);
-    // Before the result, which pays by who is left.
-    LevelData& levelData = m_levelService.GetLevelData();
-    levelData.myUnitNum = living.mine;
-    levelData.enemyUnitNum = living.enemy;
     if (!m_levelService.IsBattleOver()) {
         DecideResult(living);
         m_findTree.Rebuild();
         m_crowdSimulator.Step(deltaTime);
     }
+
+    LevelData& levelData = m_levelService.GetLevelData();
+    levelData.myUnitNum = living.mine;
+    levelData.enemyUnitNum = living.enemy;
 }
 
 SoldierAIManager::Headcount SoldierAIManager::AdvanceUnits(float deltaTime)

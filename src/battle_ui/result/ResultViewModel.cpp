@@ -1,6 +1,5 @@
 #include "battle_ui/result/ResultViewModel.h"
 
-#include "battle/level/BattleRewards.h"
 #include "battle/units/Amounts.h"
 #include "core/analytics/ThirdPartSDK.h"
 #include "core/messages/PlatformMessages.h"
@@ -40,11 +39,9 @@ void ResultViewModel::OnGuangGao()
 
 int ResultViewModel::BaseReward() const
 {
-    const LevelData& fight = m_levelService.GetLevelData();
-    const float fallen =
-        battleOverType == BattleType::Boss ? 1 - m_levelService.GetBossHpPercent() : ShareFallen(fight);
-    return MultiplyAmount(OutcomeCoin(m_gameDataService.GetLevelProp(), m_won, fallen),
-                          fight.doubleCoin ? 2 : 1);
+    const LevelProp& economy = m_gameDataService.GetLevelProp();
+    return MultiplyAmount(m_won ? economy.winCoin : economy.loseCoin,
+                          m_levelService.GetLevelData().doubleCoin ? 2 : 1);
 }
 
 int ResultViewModel::RankScore() const

@@ -1,5 +1,4 @@
 #include "battle/camera/CameraSystem.h"
-#include "battle/level/BattleRewards.h"
 #include "battle/vfx/VFXObjectPool.h"
 #include "core/messages/BoardMessages.h"
 #include "engine/scene/Camera.h"
@@ -268,22 +267,70 @@ TEST_F(LevelServiceTest, HitPointsAndCoinsStopAtTheLimit)
     EXPECT_EQ(battle.GetSoldierUnits().back()->maxHp, INT_MAX);
 }
 
-TEST(OutcomeCoinTest, ADefeatPaysForTheShareOfTheEnemyThatFellSoThatLosingOnPurposeEarnsNothing)
+TEST_F(LevelServiceTest, EachKindOfFightPaysItsKillsAndTheWholeRewardOfItsOutcome)
 {
-    const LevelProp economy{.winCoin = 200, .loseCoin = 700};
-    for (const auto& [won, fallen, coin] : {std::tuple{true, 0.0f, 200},
-                                            {false, 0.0f, 0},
-                                            {false, 0.5f, 350},
-                                            {false, 1.0f, 700},
-                                            {false, 1.5f, 700},
-                                            {false, -1.0f, 0}})
-        EXPECT_EQ(OutcomeCoin(economy, won, fallen), coin) << won << " " << fallen;
+    // Three small armies of five: campaign level 1 is the first, and trial level 1 fights all three.
+    Zone().levelDatabase.levelEntries.assign(3, {});
+    for (auto& entry : Zone().levelDatabase.levelEntries) {
+        for (std::uint8_t x = 0; x < 5; ++x)
+            entry.soliderEntries.push_back({JianShi, 1, std::uint8_t(x * 2), 0});
+    }
+    const auto killEnemies = [&](int count) {
+        for (const auto& unit : battle.GetSoldierUnits()) {
+            if (!unit->local && unit->hp > 0 && count-- > 0)
+                unit->Kill();
+        }
+        RunFrames(2);
+    };
+    const auto campaign = [&](int kills, bool win) {
+        battle.StartLevel(1);
+        battle.StartBattle();
+        killEnemies(kills);
+        return Decide(win);
+    };
+    const auto trial = [&](int lastStageKills, bool win) {
+        ReachTrialStage(2);
+        killEnemies(lastStageKills);
+        return Decide(win);
+    };
+    const auto boss = [&](int baseCoin, bool win) {
+        battle.StartBossLevel(JingYingHuoFaShi, 9, baseCoin, 5, 2);
+        battle.StartBossBattle();
+        SoldierUnit& hero = *battle.GetSoldierUnits().back();
+        hero.hp = hero.maxHp / 4;
+        RunFrames();
+        return Decide(win);
+    };
 
-    LevelData fight;
-    EXPECT_EQ(ShareFallen(fight), 0) << "no enemy at all";
-    fight.enemyUnitMaxNum = 20;
-    fight.enemyUnitNum = 5;
-    EXPECT_FLOAT_EQ(ShareFallen(fight), 0.75f);
+    const struct {
+        const char* fight;
+        int killCoin;
+        bool doubleCoin;
+        std::function<GotoGameStateMessage()> play;
+        int coin;
+        int gem;
+    } cases[] = {
+        {"campaign won, 40 coins of kills", 4, true, [&] { return campaign(0, true); }, 40 + 2 * 100, 2},
+        {"campaign lost, 40 coins of kills", 10, false, [&] { return campaign(4, false); }, 40 + 50, 0},
+        {"campaign lost at once", 10, false, [&] { return campaign(0, false); }, 50, 0},
+        {"campaign lost, double coin", 10, true, [&] { return campaign(4, false); }, 80 + 100, 0},
+        {"boss lost at a quarter of its health", 10, false, [&] { return boss(4000, false); }, 3000 + 50, 0},
+        {"boss lost, double coin", 10, true, [&] { return boss(2000, false); }, 3000 + 100, 0},
+        {"boss won", 10, false, [&] { return boss(4000, true); }, 4000 + 100, 2},
+        {"trial lost in its last stage", 10, false, [&] { return trial(0, false); }, (100 + 50) * 4, 0},
+        {"trial won", 10, false, [&] { return trial(0, true); }, 150 + 100 + 600, 2},
+    };
+    wheel.zuanShiSpin = 2;
+    for (const auto& fight : cases) {
+        SCOPED_TRACE(fight.fight);
+        prices.killCoin = fight.killCoin;
+        save.SetDoubleCoinRemain(fight.doubleCoin ? 1 : 0);
+        const GotoGameStateMessage result = fight.play();
+        EXPECT_EQ(result.gameState, GameState::BattleOver);
+        EXPECT_EQ(result.coin, fight.coin);
+        EXPECT_EQ(result.gem, fight.gem);
+    }
+    EXPECT_EQ(save.GetTrialLevel(), 2) << "only the trial won";
 }
 
 TEST_F(LevelServiceTest, EveryFourthDefeatInARowGivesTheFreeSpinBack)
@@ -294,35 +341,38 @@ TEST_F(LevelServiceTest, EveryFourthDefeatInARowGivesTheFreeSpinBack)
     Campaign(true);
     for (int defeat = 1; defeat <= 4; ++defeat) {
         save.SetADSpinCount(0);
-        EXPECT_EQ(Campaign(false).coin, 0) << "nothing of the enemy fell";
+        EXPECT_EQ(Campaign(false).coin, 50);
         EXPECT_EQ(save.GetFreeSpinLevel(), defeat == 4 ? 11 : 12);
         EXPECT_EQ(save.GetADSpinCount(), 2);
     }
 }
 
-TEST_F(LevelServiceTest, DefeatsInARowWeakenTheEnemyDownToAFloorUntilAVictory)
+TEST_F(LevelServiceTest, DefeatsInARowLeaveTheEnemyAsStrongAsEver)
 {
-    const auto enemyHealth = [&](int level) {
-        save.SetLevel(level);
-        battle.StartLevel(level);
-        battle.StartBattle();
-        return static_cast<double>(battle.GetSoldierUnits().back()->maxHp);
+    const auto enemyHealth = [&](BattleType kind) {
+        if (kind == BattleType::Trial) {
+            battle.StartTrialLevel(save.GetTrialLevel());
+            battle.StartTrialBattle();
+        } else {
+            battle.StartLevel(save.GetLevel());
+            battle.StartBattle();
+        }
+        int health = 0;
+        for (const auto& unit : battle.GetSoldierUnits())
+            health += unit->local ? 0 : unit->maxHp;
+        return health;
     };
-    const double firstLevels = enemyHealth(9);
-    Decide(false);
-
-    std::vector<double> health;
-    for (int defeat = 0; defeat < 14; ++defeat) {
-        health.push_back(enemyHealth(12));
+    save.SetLevel(12);
+    save.SetTrialLevel(3);
+    for (const BattleType kind : {BattleType::PVE, BattleType::Trial}) {
+        SCOPED_TRACE(NameOf(kind));
+        const int fresh = enemyHealth(kind);
         Decide(false);
+        for (int defeat = 1; defeat <= 14; ++defeat) {
+            EXPECT_EQ(enemyHealth(kind), fresh) << defeat;
+            Decide(false);
+        }
     }
-    EXPECT_EQ(health[1], health[0]) << "two defeats are no wall";
-    EXPECT_NEAR(health[2] / health[0], 0.94, 0.01);
-    EXPECT_NEAR(health[13] / health[0], 0.5, 0.01);
-    EXPECT_EQ(enemyHealth(9), firstLevels) << "the first levels teach that an army must grow";
-
-    Decide(true);
-    EXPECT_EQ(enemyHealth(12), health[0]);
 }
 
 TEST_F(LevelServiceTest, TheRankScoreFollowsTheWinnersSurvivors)
@@ -366,8 +416,7 @@ TEST_F(LevelServiceTest, ABossCostsATicketAndPaysForItsWounds)
     EXPECT_EQ(battle.GetBossHp(), boss.prop.hp * 6);
     boss.hp = boss.maxHp / 4;
     RunFrames();
-    // Three quarters of the boss fell: of its coins, and of what a defeat pays.
-    EXPECT_EQ(Decide(false).coin, 3000 + 38);
+    EXPECT_EQ(Decide(false).coin, 3000 + 50);
 
     meet();
     const GotoGameStateMessage victory = Decide(true);
@@ -483,10 +532,9 @@ TEST_F(LevelServiceTest, OnlyATrialDefeatPaysByItsStage)
 {
     for (const auto& [stage, factor] : {std::pair{0, 1}, {1, 2}, {2, 4}}) {
         const int kills = ReachTrialStage(stage);
-        // None of the new stage's enemies fell, so the defeat itself adds nothing to the kills.
-        EXPECT_EQ(Decide(false).coin, kills * 10 * factor) << stage;
+        EXPECT_EQ(Decide(false).coin, (kills * 10 + 50) * factor) << stage;
     }
-    EXPECT_EQ(Campaign(false).coin, 0);
+    EXPECT_EQ(Campaign(false).coin, 50);
 }
 
 TEST_F(LevelServiceTest, ATrialQuitOnTheRoadLeavesNothingBehind)
