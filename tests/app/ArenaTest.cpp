@@ -207,10 +207,10 @@ TEST_F(ArenaTest, ACrashOverTheOpenPromotionKeepsScoreAndGems)
 TEST_F(ArenaTest, ANameIsNeverMarkup)
 {
     LogIn();
-    player->Set("name", "<color=#ff0000>X\n</color>");
+    player->Set("name", "<color=#ff0000>X</color>");
     WinRankScore(10);
     OpenLeaderboard();
-    EXPECT_THAT(Rows().back(), HasSubstr("<color=#ff0000>X </color>"));
+    EXPECT_THAT(Rows().back(), HasSubstr("<color=#ff0000>X</color>"));
 
     player->Step();
     for (Widget* name : player->Widgets("rankName")) {

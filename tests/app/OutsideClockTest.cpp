@@ -76,12 +76,14 @@ TEST_F(OutsideClockTest, TheCalendarIsTheWebClocksAndADeviceSetForwardSpendsNoth
 
     // The device reads a day on from the last write; the web clock a minute.
     EXPECT_LT(Calendar(), kStartTime + kDay);
+    AwaitWebClock();
     player->Wait(3);
     EXPECT_NEAR(Calendar(), webTime + 3, 3);
     EXPECT_EQ(Save().GetBoss1Count(), 0) << "the day has not turned";
 
     webTime = Calendar() + kDay;
     QuitAndRestart();
+    AwaitWebClock();
     player->Wait(3);
     EXPECT_NEAR(Calendar(), webTime + 3, 3);
     EXPECT_GT(Save().GetBoss1Count(), 0) << "the web clock's next day refills";

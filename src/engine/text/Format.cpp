@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -111,6 +112,32 @@ std::string ToUpper(std::string text)
             letter = static_cast<char>(letter - 'a' + 'A');
     }
     return text;
+}
+
+std::string ShownAsWritten(std::string_view text)
+{
+    // U+061C, U+200E and U+200F, U+202A to U+202E, U+2066 to U+2069, in UTF-8.
+    constexpr std::array<std::string_view, 12> kDirectionMarks{
+        "\xD8\x9C",     "\xE2\x80\x8E", "\xE2\x80\x8F", "\xE2\x80\xAA", "\xE2\x80\xAB", "\xE2\x80\xAC",
+        "\xE2\x80\xAD", "\xE2\x80\xAE", "\xE2\x81\xA6", "\xE2\x81\xA7", "\xE2\x81\xA8", "\xE2\x81\xA9"};
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const std::string_view rest = text.substr(at);
+        if (byte < 0x20 || byte == 0x7F) {
+            ++at;
+        } else if (byte == 0xC2 && rest.size() > 1 && static_cast<unsigned char>(rest[1]) <= 0x9F) {
+            at += 2; // U+0080 to U+009F
+        } else if (const auto mark = std::ranges::find_if(
+                       kDirectionMarks, [rest](std::string_view mark) { return rest.starts_with(mark); });
+                   mark != kDirectionMarks.end()) {
+            at += mark->size();
+        } else {
+            shown += text[at++];
+        }
+    }
+    return shown;
 }
 
 std::string FormatCountdown(double seconds)

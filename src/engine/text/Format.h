@@ -41,6 +41,10 @@ std::string Format(std::string_view pattern, const Args&... arguments)
 /// Changes the ASCII letters only.
 std::string ToUpper(std::string text);
 
+/// The text less its control characters and the marks that turn the direction of what follows, so that it
+/// shows as it is written and one name cannot pass for another.
+std::string ShownAsWritten(std::string_view text);
+
 /// "hh:mm:ss". Fractions of a second are dropped, hours go past 99, and a time that is up reads 00:00:00.
 std::string FormatCountdown(double seconds);
 /// The same for a span of the calendar, less its whole days.

@@ -9,6 +9,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/text/Format.h"
 #include "platform/device/JsonCodec.h"
 #include "platform/sdk/SdkMobile.h"
 
@@ -237,7 +238,9 @@ void ThirdPartSDKServiceInternal::LoginServer(const std::string& platformKey, co
         userData.bindAccount = true;
         userData.userName = login.userName;
         userData.password = login.password;
-        userData.name = userName.empty() ? "Guest" : userName;
+        // The leaderboard shows it to everyone, and the server takes no name that hides what it says.
+        const std::string shown = ShownAsWritten(userName);
+        userData.name = shown.empty() ? "Guest" : shown;
         m_userDataService.Save(true);
         Log::Info("Login success: ID {}", login.id);
     });

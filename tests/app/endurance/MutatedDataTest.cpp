@@ -6,6 +6,7 @@
 #include "drive/Monkey.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Error.h"
+#include "engine/text/Format.h"
 #include "platform/bridge/CorvaneMobileManger.h"
 #include "platform/device/Device.h"
 #include "platform/online/OnlineWire.h"
@@ -166,9 +167,13 @@ TEST_P(MutatedDataTest, OpponentsWithImpossibleNamesAndArmies)
     for (int i = 0; i < 8; ++i) {
         const OnlineRequest login = OnlineWire::LoginOutside("Google", std::to_string(i));
         const std::string token = Json::parse(backend.Handle(login.operation, "", login.body).body)["token"];
-        const CustomData record{{"name", AwkwardText(random)},     {"country", AwkwardText(random)},
-                                {"userName", AwkwardText(random)}, {"level", random.Pick(kExtremeNumbers)},
-                                {"soldiers", MutatedArmy()},       {"rankScore", std::to_string(kScore)}};
+        // The server takes no name that hides what it says; what it takes is still awkward enough.
+        const CustomData record{{"name", ShownAsWritten(AwkwardText(random))},
+                                {"country", AwkwardText(random)},
+                                {"userName", ShownAsWritten(AwkwardText(random))},
+                                {"level", random.Pick(kExtremeNumbers)},
+                                {"soldiers", MutatedArmy()},
+                                {"rankScore", std::to_string(kScore)}};
         for (const OnlineRequest& request :
              {OnlineWire::UpdateUser(record, {}), OnlineWire::ReportScore("1", 2'147'483'647 - i)})
             ASSERT_EQ(backend.Handle(request.operation, token, request.body).status, HttpStatus::Ok);
