@@ -435,7 +435,7 @@ struct Attack {
 
     void RightLogins()
     {
-        const std::string login = Request(
+        std::string login = Request(
             "login", fmt::format(R"({{"userName":"{}","password":"{}"}})", kCrowded, kCrowdedPassword));
         Loop(240, "127.0.8", [&](int, int) { return login; });
     }
@@ -458,7 +458,7 @@ struct Attack {
 
     void Searches()
     {
-        const std::string search = Request(
+        std::string search = Request(
             "search", R"({"conditions":[{"key":"userName","comparison":"!=","value":"x"}],"count":10})",
             searchToken);
         Loop(32, "127.0.11", [&](int, int) { return search; });

@@ -135,7 +135,7 @@ private:
 } // namespace
 
 struct HttpServer::Impl {
-    Impl(Backend& backend, const std::string& host, int port, const ServerLimits& limits);
+    Impl(Backend& owner, const std::string& host, int wanted, const ServerLimits& given);
     ~Impl();
 
     /// Takes a place for a newcomer, or says why there is none.
@@ -446,7 +446,7 @@ private:
                 *reply = self->Handle(name, token);
             },
             [self = shared_from_this(), reply] {
-                asio::post(self->m_socket.get_executor(), [self, reply] { self->Answer(std::move(*reply)); });
+                asio::post(self->m_socket.get_executor(), [self, reply] { self->Answer(*reply); });
             });
         if (verdict == Lane::Verdict::OverShare)
             Answer(BackendReply::Failure(HttpStatus::TooManyRequests, "too many requests at once, wait 1 s"));
@@ -464,7 +464,7 @@ private:
         return reply;
     }
 
-    void Answer(BackendReply reply)
+    void Answer(const BackendReply& reply)
     {
         GiveBackBody();
         const bool keep = m_parser->keep_alive() && ++m_served < m_server.limits.requestsPerConnection;
