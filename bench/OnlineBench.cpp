@@ -9,6 +9,7 @@
 #include "platform/online/CloudCopy.h"
 #include "platform/online/OnlineWire.h"
 #include "platform/online/OpponentSearch.h"
+#include "support/ChildProcess.h"
 
 #include <CLI/CLI.hpp>
 #include <arpa/inet.h>
@@ -16,9 +17,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -95,35 +94,13 @@ std::vector<std::string> Populate(const std::filesystem::path& file)
 class ServerProcess {
 public:
     ServerProcess(const std::string& program, const std::filesystem::path& file)
+        : m_process(program, {"--listen", "127.0.0.1:0", "--db", file.string()})
     {
-        std::vector<std::string> arguments{program, "--listen", "127.0.0.1:0", "--db", file.string()};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        int output[2];
-        if (pipe(output) != 0)
-            throw std::runtime_error("cannot make a pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const int failure = posix_spawn(&m_id, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        std::string greeting;
-        for (char letter = 0; failure == 0 && read(output[0], &letter, 1) == 1 && letter != '\n';)
-            greeting += letter;
-        close(output[0]);
-        if (failure != 0 || greeting.rfind(':') == std::string::npos)
+        // It tells where it listens on its first line.
+        const std::string greeting = m_process.ReadLine();
+        if (greeting.rfind(':') == std::string::npos)
             throw std::runtime_error("cannot start " + program);
         m_port = std::stoi(greeting.substr(greeting.rfind(':') + 1));
-    }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-    ~ServerProcess()
-    {
-        kill(m_id, SIGTERM);
-        waitpid(m_id, nullptr, 0);
     }
 
     int Port() const { return m_port; }
@@ -131,7 +108,7 @@ public:
     /// What it holds of the machine's memory now, but for the pages of its file.
     double ResidentMegabytes() const
     {
-        std::ifstream status(fmt::format("/proc/{}/status", m_id));
+        std::ifstream status(fmt::format("/proc/{}/status", m_process.Id()));
         for (std::string line; std::getline(status, line);)
             if (line.starts_with("RssAnon:"))
                 return std::stod(line.substr(8)) / 1024;
@@ -139,7 +116,7 @@ public:
     }
 
 private:
-    pid_t m_id = 0;
+    ChildProcess m_process;
     int m_port = 0;
 };
 

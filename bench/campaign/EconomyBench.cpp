@@ -1,4 +1,5 @@
 #include "../Measurement.h"
+#include "FightToTheEnd.h"
 #include "Formation.h"
 
 #include "battle/level/BossChallenge.h"
@@ -76,18 +77,7 @@ public:
         const int coins = m_save.GetUserData().coin;
         Enter(kind);
         m_player.Tap("StartWar");
-        while (true) {
-            m_player.Until(
-                [&] {
-                    const std::string state = m_player.Get("state");
-                    return state == "BattleOver" || state == "TurnTrialSpin";
-                },
-                "the end of the fight");
-            if (m_player.Get("state") == "BattleOver")
-                break;
-            m_player.Tap("StartWar");
-            m_player.Until("TurnTrial");
-        }
+        FightToTheEnd(m_player);
 
         Round round{.won = m_battle.GetLevelData().myUnitNum > 0,
                     .enemiesLeft = m_battle.GetLevelData().enemyUnitNum};

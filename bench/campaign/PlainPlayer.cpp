@@ -1,5 +1,6 @@
 #include "PlainPlayer.h"
 
+#include "FightToTheEnd.h"
 #include "Formation.h"
 
 #include "battle/level/BossChallenge.h"
@@ -203,19 +204,7 @@ PlainPlayer::Fight PlainPlayer::WatchFight(Kind kind)
     const Clock& clock = m_player.GetEngine().clock;
     m_player.Until([&] { return !m_battle.IsBattleOver(); }, "the fight");
     const double start = clock.Time();
-    while (true) {
-        m_player.Until(
-            [&] {
-                const std::string state = m_player.Get("state");
-                return state == "BattleOver" || state == "TurnTrialSpin";
-            },
-            "the end of the fight");
-        if (m_player.Get("state") == "BattleOver")
-            break;
-        // The wheel between two stages of a trial.
-        m_player.Tap("StartWar");
-        m_player.Until("TurnTrial");
-    }
+    FightToTheEnd(m_player);
 
     const LevelData& counts = m_battle.GetLevelData();
     return {.kind = kind,

@@ -13,12 +13,16 @@
 
 namespace fc {
 
-/// One of the programs beside the running one. It is killed, without warning, when this ends.
+/// One of the programs beside the running one, or the one at a path. It is killed, without warning, when
+/// this ends.
 class ChildProcess {
 public:
     ChildProcess(const std::string& program, std::vector<std::string> arguments)
     {
-        const std::string path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
+        const std::string path =
+            program.find('/') != std::string::npos
+                ? program
+                : (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string();
         arguments.insert(arguments.begin(), path);
         std::vector<char*> argv;
         for (std::string& argument : arguments)
@@ -75,6 +79,8 @@ public:
             text.append(block, static_cast<std::size_t>(size));
         return text;
     }
+
+    pid_t Id() const { return m_id; }
 
     /// Gives its exit code.
     int Wait()
