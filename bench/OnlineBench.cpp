@@ -482,29 +482,30 @@ struct Probe {
     void Run(int port, Stopwatch::time_point end)
     {
         std::future<void> logins = std::async(std::launch::async, [&] {
-            const std::string login =
-                Request("loginOutside", R"({"platformKey":"G","platformUserId":"probe"})");
-            for (int round = 0; round < Attack::kMostTries && Stopwatch::now() < end; ++round) {
-                const Stopwatch::time_point start = Stopwatch::now();
-                Line line("127.0.0.10", port);
-                line.Send(login);
-                const double taken = line.Receive() == 200 ? MillisecondsSince(start) : 1e6;
-                deviceLogins.Add(taken);
-                worstDeviceLogin = std::max(worstDeviceLogin, taken);
-                std::this_thread::sleep_until(start + std::chrono::milliseconds(250));
-            }
+            Ask(port, end, "127.0.0.10",
+                Request("loginOutside", R"({"platformKey":"G","platformUserId":"probe"})"),
+                std::chrono::milliseconds(250), deviceLogins, worstDeviceLogin);
         });
-        const std::string ping = "POST /v1/ping HTTP/1.1\r\nConnection: close\r\nContent-Length: 2\r\n\r\n{}";
+        Ask(port, end, "127.0.0.9",
+            "POST /v1/ping HTTP/1.1\r\nConnection: close\r\nContent-Length: 2\r\n\r\n{}",
+            std::chrono::milliseconds(20), pings, worstPing);
+        logins.get();
+    }
+
+private:
+    /// The request on a fresh connection every `pause`, timed; a refusal counts as a very long wait.
+    static void Ask(int port, Stopwatch::time_point end, const std::string& from, const std::string& request,
+                    std::chrono::milliseconds pause, Samples& samples, double& worst)
+    {
         for (int round = 0; round < Attack::kMostTries && Stopwatch::now() < end; ++round) {
             const Stopwatch::time_point start = Stopwatch::now();
-            Line line("127.0.0.9", port);
-            line.Send(ping);
+            Line line(from, port);
+            line.Send(request);
             const double taken = line.Receive() == 200 ? MillisecondsSince(start) : 1e6;
-            pings.Add(taken);
-            worstPing = std::max(worstPing, taken);
-            std::this_thread::sleep_until(start + std::chrono::milliseconds(20));
+            samples.Add(taken);
+            worst = std::max(worst, taken);
+            std::this_thread::sleep_until(start + pause);
         }
-        logins.get();
     }
 };
 

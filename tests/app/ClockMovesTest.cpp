@@ -160,14 +160,7 @@ protected:
     {
         player->Tap("signIn");
         player->Until("UI/SignInPanel");
-        const bool due = player->IsVisible("getBtn");
-        if (due) {
-            Save().SetSigninAdvertisingCheck(false);
-            const int index = Save().GetSigninIndex();
-            player->Tap("getBtn");
-            player->Until([&] { return Save().GetSigninIndex() != index; }, "the award", 15);
-            player->Wait(6);
-        }
+        const bool due = ClaimSignInAward();
         player->Home(1);
         player->Tap("signIn");
         player->Until("UI/SignInPanel");

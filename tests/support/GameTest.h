@@ -49,6 +49,20 @@ protected:
 
     IUserDataService& Save() { return Service<IUserDataService>(); }
     UserData& Record() { return Save().GetUserData(); }
+
+    /// On the open sign-in panel, claims the award without its video if one is due, and lets it fly in.
+    /// Whether one was.
+    bool ClaimSignInAward()
+    {
+        if (!player->IsVisible("getBtn"))
+            return false;
+        Save().SetSigninAdvertisingCheck(false);
+        const int index = Save().GetSigninIndex();
+        player->Tap("getBtn");
+        player->Until([&] { return Save().GetSigninIndex() != index; }, "the award", 15);
+        player->Wait(6);
+        return true;
+    }
     ILevelService& Level() { return Service<ILevelService>(); }
 
     /// Whether a text of the screen reads as the key's text does.
