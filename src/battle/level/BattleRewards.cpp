@@ -15,8 +15,6 @@
 namespace fc {
 namespace {
 
-constexpr int kTrialPrize = 600;
-
 /// After so many defeats in a row the wheel's free spin comes back.
 constexpr int kDefeatsPerFreeSpin = 4;
 

@@ -21,6 +21,9 @@ public:
         int gem = 0;
     };
 
+    /// What a whole trial pays on top of its last stage.
+    static constexpr int kTrialPrize = 600;
+
     BattleRewards(const ServiceContainer& services, const LevelData& levelData);
 
     /// Fixes what a kill pays in the fight that starts: `base`, doubled by the card and again for a VIP.

@@ -1,10 +1,14 @@
 #include "battle/level/LevelDatabase.h"
+#include "battle/level/BattleRewards.h"
 #include "battle/level/BinaryLevels.h"
+#include "core/data/GameDataService.h"
 #include "engine/base/Error.h"
+#include "support/EngineTest.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace fc {
@@ -92,6 +96,30 @@ TEST(LevelDatabaseTest, AFaultNamesItsFileAndLine)
         EXPECT_THAT([&] { LevelDatabase::Parse("S = JianShi\n" + line, "armies.txt"); },
                     testing::ThrowsMessage<Error>(testing::StartsWith("armies.txt:2: ")))
             << line;
+    }
+}
+
+using ShippedCampaignTest = EngineTest;
+
+/// A trial lost in its last stage pays four times its kills and the defeat's coins; one won pays its kills, the
+/// victory's coins and the prize. So three armies in a row may hold only so many soldiers.
+TEST_F(ShippedCampaignTest, EveryTrialBeforeLevel270PaysMoreWonThanLostWithOneEnemyLeft)
+{
+    GameDataService tables{engine};
+    tables.Init();
+    const LevelProp& pay = tables.GetLevelProp();
+    const LevelDatabase campaign = LevelDatabase::Parse(engine.assets.Read("Level/campaign.txt"), "shipped");
+
+    // The start screen opens trial T at campaign level 5 T + 21.
+    constexpr int kLastTrial = (270 - 21) / 5;
+    for (int trial = 1; trial <= kLastTrial; ++trial) {
+        long enemies = 0;
+        for (const LevelDatabase::Layout& stage : campaign.LoadTrialLevel(trial))
+            enemies += std::ranges::count_if(stage, [](const Entry& entry) { return entry.type != None; });
+        const long kills = enemies * pay.killCoin;
+        const long won = kills + pay.winCoin + BattleRewards::kTrialPrize;
+        const long lostNarrowly = 4 * (kills - pay.killCoin + pay.loseCoin);
+        EXPECT_GT(won, lostNarrowly) << "trial " << trial << " against " << enemies << " soldiers";
     }
 }
 
