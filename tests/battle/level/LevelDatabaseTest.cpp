@@ -101,8 +101,8 @@ TEST(LevelDatabaseTest, AFaultNamesItsFileAndLine)
 
 using ShippedCampaignTest = EngineTest;
 
-/// A trial lost in its last stage pays four times its kills and the defeat's coins; one won pays its kills, the
-/// victory's coins and the prize. So three armies in a row may hold only so many soldiers.
+/// A trial lost in its last stage pays four times its kills and the defeat's coins; one won pays its kills,
+/// the victory's coins and the prize. So three armies in a row may hold only so many soldiers.
 TEST_F(ShippedCampaignTest, EveryTrialBeforeLevel270PaysMoreWonThanLostWithOneEnemyLeft)
 {
     GameDataService tables{engine};
