@@ -109,6 +109,7 @@ TEST_F(ShippedCampaignTest, EveryTrialBeforeLevel270PaysMoreWonThanLostWithOneEn
     tables.Init();
     const LevelProp& pay = tables.GetLevelProp();
     const LevelDatabase campaign = LevelDatabase::Parse(engine.assets.Read("Level/campaign.txt"), "shipped");
+    ASSERT_EQ(campaign.levelEntries.size(), 270u);
 
     // The start screen opens trial T at campaign level 5 T + 21.
     constexpr int kLastTrial = (270 - 21) / 5;
