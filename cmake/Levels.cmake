@@ -3,6 +3,7 @@
 
 add_executable(compile-levels src/app/programs/compile-levels.cpp)
 target_link_libraries(compile-levels PRIVATE fc_battle)
+fc_sanitizer_defaults(compile-levels)
 
 set(campaign_source ${FC_ASSETS}/Level/campaign.txt)
 set(campaign_folder ${FC_GENERATED}/Level/campaign)

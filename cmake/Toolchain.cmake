@@ -13,7 +13,16 @@ if(FC_SANITIZE)
 
     # The sanitizers' own checks make g++ see uninitialised values where there are none.
     add_compile_options(-Wno-maybe-uninitialized)
+
+    add_library(fc_sanitizer_defaults OBJECT cmake/SanitizerDefaults.cpp)
 endif()
+
+# Every program calls this: in the sanitized build it starts with the options in cmake/SanitizerDefaults.cpp.
+function(fc_sanitizer_defaults target)
+    if(TARGET fc_sanitizer_defaults)
+        target_link_libraries(${target} PRIVATE fc_sanitizer_defaults)
+    endif()
+endfunction()
 
 find_program(FC_MOLD mold)
 if(FC_MOLD)

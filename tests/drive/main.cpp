@@ -1,6 +1,5 @@
 #include "drive/Script.h"
 #include "engine/base/Error.h"
-#include "support/LeakCheck.h"
 #include "support/TempDir.h"
 
 #include <CLI/CLI.hpp>
@@ -66,7 +65,6 @@ int main(int argc, char** argv)
         if (options.engine.dataDir.empty())
             options.engine.dataDir = scratch.emplace().Path();
         Play(options, fc::ParseWindowSize(size), pictures, script == "-" ? std::cin : file);
-        fc::CheckLeaksNow();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print("{}\n", error.what());
