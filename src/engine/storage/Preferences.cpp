@@ -260,7 +260,7 @@ Preferences::Reading Preferences::Read(const fs::path& file) const
         }
         if (!image.whole || !reader.AtEnd())
             throw Error("it does not end with its last entry");
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         reading.fault = error.what();
     }
 

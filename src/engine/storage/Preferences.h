@@ -15,7 +15,7 @@
 namespace fc {
 
 /// A named store of texts by key, kept in `<dataDir>/<name>/prefs.dat`, plain or enciphered as one piece.
-/// Beside it, `prefs.last` holds the last content before the last write that was read or written whole.
+/// Beside it, `prefs.last` holds the content before the last write: the last that was read or landed whole.
 ///
 /// The plain image is a little-endian 32-bit count, then each key and value as a LEB128 length and the bytes.
 /// Keys are printable ASCII. One more entry, `check`, holds a digest of all the others, so that damage which
