@@ -106,18 +106,6 @@ void PutInPlace(const fs::path& temporary, const fs::path& file)
     }
 }
 
-bool Holds(const fs::path& file, std::string_view content)
-{
-    std::error_code failure;
-    if (fs::file_size(file, failure) != content.size() || failure)
-        return false;
-    try {
-        return ReadFile(file) == content;
-    } catch (const Error&) {
-        return false;
-    }
-}
-
 void Keep(const fs::path& file, const KeptCopy& keep, const DiskSeam& seam)
 {
     if (!keep.content) {
@@ -125,13 +113,13 @@ void Keep(const fs::path& file, const KeptCopy& keep, const DiskSeam& seam)
             Fail(errno, keep.path);
         return;
     }
-    if (Holds(keep.path, *keep.content))
+    if (FileHolds(keep.path, *keep.content))
         return;
     // The file in place was synced before it was put there, so a second name for it is as whole. Otherwise
     // (it is gone, or has changed since it landed) the copy is written anew.
     const fs::path linking = keep.path.string() + ".tmp";
     unlink(linking.c_str());
-    if (Holds(file, *keep.content) && link(file.c_str(), linking.c_str()) == 0) {
+    if (FileHolds(file, *keep.content) && link(file.c_str(), linking.c_str()) == 0) {
         PutInPlace(linking, keep.path);
         return;
     }

@@ -289,14 +289,9 @@ bool Preferences::SetAside(const std::string& bytes) const
     // Those the last damaged starts kept; the same file found again, after a stop before its first write,
     // once.
     std::error_code failure;
-    for (int number = 1; number <= kSetAsideKept; ++number) {
-        try {
-            if (fs::exists(nameOf(number), failure) && ReadFile(nameOf(number)) == bytes)
-                return true;
-        } catch (const Error&) {
-            // Another, unreadable one.
-        }
-    }
+    for (int number = 1; number <= kSetAsideKept; ++number)
+        if (FileHolds(nameOf(number), bytes))
+            return true;
     // The newest is .bad, then .bad.2 and .bad.3; what was older goes, and so do the numbers above of an
     // older version, which kept them all.
     for (const fs::directory_entry& entry : fs::directory_iterator(m_file.parent_path(), failure)) {
