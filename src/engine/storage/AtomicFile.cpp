@@ -61,8 +61,10 @@ bool WriteAndSync(const Descriptor& output, std::string_view bytes, const DiskSe
 
 /// Makes the names in a folder last, which a rename needs. A file system that cannot sync a folder at all
 /// says so with `EINVAL`: there the names stand as it keeps them.
-void SyncFolder(const fs::path& folder, const fs::path& file)
+void SyncFolder(const fs::path& folder, const fs::path& file, const DiskSeam& seam)
 {
+    if (seam.folderFailure != 0)
+        Fail(seam.folderFailure, file);
     const Descriptor descriptor(
         open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (descriptor.Get() < 0 || (fsync(descriptor.Get()) != 0 && errno != EINVAL))
@@ -71,15 +73,15 @@ void SyncFolder(const fs::path& folder, const fs::path& file)
 
 /// Creates the folder and the missing ones above it, and makes each new name last in its parent: a new
 /// install's first save must not vanish with its folder in a power cut.
-void MakeFolder(const fs::path& folder, const fs::path& file)
+void MakeFolder(const fs::path& folder, const fs::path& file, const DiskSeam& seam)
 {
     struct stat info {};
     if (folder.empty() || stat(folder.c_str(), &info) == 0)
         return;
-    MakeFolder(folder.parent_path(), file);
+    MakeFolder(folder.parent_path(), file, seam);
     if (mkdir(folder.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST)
         Fail(errno, file);
-    SyncFolder(folder.parent_path(), file);
+    SyncFolder(folder.parent_path(), file, seam);
 }
 
 /// The bytes in a new file beside `file`, synced; its name.
@@ -131,7 +133,7 @@ void Keep(const fs::path& file, const KeptCopy& keep, const DiskSeam& seam)
 void WriteFileAtomically(const fs::path& file, std::string_view bytes, const KeptCopy& keep,
                          const DiskSeam& seam)
 {
-    MakeFolder(file.parent_path(), file);
+    MakeFolder(file.parent_path(), file, seam);
     const fs::path temporary = WriteTemporary(file, bytes, seam);
     if (!keep.path.empty()) {
         try {
@@ -142,7 +144,7 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes, const Kep
         }
     }
     PutInPlace(temporary, file);
-    SyncFolder(file.parent_path(), file);
+    SyncFolder(file.parent_path(), file, seam);
 }
 
 } // namespace fc

@@ -27,6 +27,7 @@ public:
 struct DiskSeam {
     std::chrono::milliseconds syncDelay{0};
     int failure = 0;                    ///< the `errno` that each write fails with; 0 for none
+    int folderFailure = 0;              ///< the `errno` that each sync of a folder fails with; 0 for none
     std::function<void()> beforeSync{}; ///< runs on the writing thread before each sync, and may throw
 };
 

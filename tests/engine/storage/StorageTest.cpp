@@ -206,8 +206,8 @@ TEST_F(StorageTest, TheWritingThreadReportsEveryFailureAndWritesOn)
 {
     Store("old");
     FileWriter writer;
+    Preferences store = Open();
     const auto write = [&](const std::string& value) {
-        Preferences store = Open();
         store.Set("key", value);
         FileWriter::Outcome outcome{-1, "not ended"};
         store.Save(writer, [&](const FileWriter::Outcome& ended) { outcome = ended; });
@@ -237,6 +237,16 @@ TEST_F(StorageTest, TheWritingThreadReportsEveryFailureAndWritesOn)
     writer.SetSeam({});
     EXPECT_TRUE(write("new").Landed());
     EXPECT_EQ(Open().Get("key"), "new");
+
+    // A folder that cannot be synced fails the write, which leaves the file there, not known to last: the
+    // copy stays what landed.
+    const std::string landed = ReadFile(file);
+    writer.SetSeam({.folderFailure = EIO});
+    EXPECT_EQ(write("unsure").code, EIO);
+    writer.SetSeam({});
+    EXPECT_TRUE(write("sure").Landed());
+    EXPECT_EQ(ReadFile(dir.Path() / "User/prefs.last"), landed);
+    EXPECT_EQ(Open().Get("key"), "sure");
 }
 
 struct FakeKeyring : IKeyring {
