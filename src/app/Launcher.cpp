@@ -14,6 +14,7 @@
 #include "devtools/debug/DebugTools.h"
 #include "engine/base/Error.h"
 #include "engine/mvvm/WindowManager.h"
+#include "home/wheel/WheelRecord.h"
 #include "platform/sdk/SdkMobile.h"
 #include "platform/service/ThirdPartSDKServiceInternal.h"
 #include "platform/time/HTTPTime.h"
@@ -80,6 +81,7 @@ Launcher::Launcher(Node& node, const GameOptions& options)
     SavePorts& savePorts = m_userDataService->ports;
     savePorts.keyring = options.keyring;
     savePorts.soldierQuality = QualityOf;
+    savePorts.readsAsWheel = [](std::string_view text) { return DecodeWheel(text).has_value(); };
     savePorts.countryCode = Sdk::SdkMobile::GetCountryCode;
     savePorts.signinCardStartPos = [] {
         const auto* killLayer = dynamic_cast<const KillUI*>(IKillUI::instance);

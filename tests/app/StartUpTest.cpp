@@ -8,8 +8,11 @@
 #include "core/shell/AppSettings.h"
 #include "core/tips/GetSoldierTips.h"
 #include "engine/base/Error.h"
+#include "engine/base/File.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
+
+#include <fstream>
 
 namespace fc {
 namespace {
@@ -79,6 +82,54 @@ TEST_F(StartUpTest, NextStartFindsWhatWasWrittenOrFlushed)
     player->Set("coin", "222");
     QuitAndRestart();
     EXPECT_EQ(player->Get("coin"), "222");
+}
+
+TEST_F(StartUpTest, TheWindowAfterADamagedStartSaysWhatCameBack)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = dataDir.Path() / "User/prefs.dat";
+    const fs::path copy = dataDir.Path() / "User/prefs.last";
+    const auto rewrite = [](const fs::path& path, const std::function<void(std::string&)>& damage) {
+        std::string bytes = ReadFile(path);
+        damage(bytes);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const struct {
+        const char* kind;
+        std::function<void()> damage;
+        int level;
+    } starts[] = {
+        {"restored", [&] { rewrite(file, [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; }); }, 40},
+        {"partial",
+         [&] {
+             fs::remove(copy);
+             rewrite(file, [](std::string& bytes) { bytes.resize(bytes.size() - 16); });
+         },
+         41},
+        {"lost",
+         [&] {
+             for (const fs::path& path : {file, copy})
+                 rewrite(path, [](std::string& bytes) { std::ranges::fill(bytes, '\0'); });
+         },
+         1},
+    };
+    for (const auto& [kind, damage, level] : starts) {
+        SCOPED_TRACE(kind);
+        for (const char* written : {"40", "41"}) {
+            player->Set("level", written);
+            player->Wait(1.1);
+            player->GetEngine().files.WaitForAll();
+        }
+        player.reset();
+        damage();
+        Start();
+        player->Wait(1);
+        EXPECT_TRUE(player->IsOpen("UI/SaveRestored"));
+        EXPECT_TRUE(ShowsTip(fmt::format("save.{}Title", kind)));
+        EXPECT_TRUE(ShowsTip(fmt::format("save.{}", kind)));
+        EXPECT_EQ(player->GetInt("level"), level);
+        player->Tap("ok");
+    }
 }
 
 TEST_F(StartUpTest, EveryTemplateBuilds)

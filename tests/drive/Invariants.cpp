@@ -2,6 +2,7 @@
 
 #include "battle/board/DragGroup.h"
 #include "core/save/SaveFields.h"
+#include "core/save/SavePorts.h"
 #include "core/save/SaveStore.h"
 #include "core/services/IUserDataService.h"
 #include "drive/Player.h"
@@ -68,7 +69,7 @@ void CheckFile(Player& player)
 
     const Engine& engine = player.GetEngine();
     UserData loaded;
-    Require(SaveStore(engine.dataDir, engine.settings, nullptr).Read(loaded), "the save does not load");
+    Require(SaveStore(engine.dataDir, engine.settings, SavePorts{}).Read(loaded), "the save does not load");
     for (const SaveField& field : SaveFields()) {
         if (field.get(loaded) != field.get(save.GetUserData())) {
             throw Error("{} is {} in the game and {} in the file", field.key, field.get(save.GetUserData()),

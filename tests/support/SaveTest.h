@@ -29,6 +29,7 @@ protected:
     {
         engine.files.DropQueued();
         save.emplace(engine);
+        save->ports = ports;
         save->Init(DataVersionType::China);
     }
 
@@ -44,6 +45,8 @@ protected:
         return GetSaveValue(next, key);
     }
 
+    /// What each start's service is given.
+    SavePorts ports;
     std::optional<UserDataService> save;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Text.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 
 namespace fc {
@@ -32,10 +34,14 @@ public:
         Handle("OnClose", [this] { Dismiss(); });
     }
 
+    /// Says which it was: the copy brought back, part of the save kept, or a new game.
     void Tell(Preferences::Recovery recovery)
     {
-        const bool fromCopy = recovery == Preferences::Recovery::FromCopy;
-        Find<Text>("message").SetKey(Authored<std::string>(fromCopy ? "restoredKey" : "lostKey"));
+        const std::string_view kind = recovery == Preferences::Recovery::FromCopy  ? "restored"
+                                      : recovery == Preferences::Recovery::Partial ? "partial"
+                                                                                   : "lost";
+        Find<Text>("title").SetKey(Authored<std::string>(fmt::format("{}Title", kind)));
+        Find<Text>("message").SetKey(Authored<std::string>(fmt::format("{}Key", kind)));
     }
 };
 

@@ -76,7 +76,7 @@ bool Parse(std::string_view text, bool& value)
 bool Parse(std::string_view text, std::string& value)
 {
     value = text;
-    return true;
+    return IsUtf8(text);
 }
 
 bool Parse(std::string_view text, SoldierDataList& value)
@@ -108,6 +108,14 @@ constexpr SaveField Field(std::string_view key)
                 return true;
             },
             Confine<member, range>};
+}
+
+template <auto member>
+constexpr SaveField WheelField(std::string_view key)
+{
+    SaveField field = Field<member>(key);
+    field.keptWheel = true;
+    return field;
 }
 
 constexpr std::array kSaveFields{
@@ -177,8 +185,8 @@ constexpr std::array kSaveFields{
     Field<&UserData::everydayChallengeNumber>("EverydayChallengeNumber"),
     Field<&UserData::deliveredOrders>("deliveredOrders"),
     Field<&UserData::rankScoreUnreported>("rankScoreUnreported"),
-    Field<&UserData::campaignWheel>("campaignWheel"),
-    Field<&UserData::trialWheel>("trialWheel"),
+    WheelField<&UserData::campaignWheel>("campaignWheel"),
+    WheelField<&UserData::trialWheel>("trialWheel"),
     Field<&UserData::fightGhost>("fightGhost"),
     Field<&UserData::resetDate, kDate>("resetDate"),
     Field<&UserData::latestTime, kTime>("latestTime"),

@@ -17,6 +17,8 @@ struct SaveField {
     bool (*set)(UserData& data, std::string_view text);
     /// Brings a number back into the range that the game can reckon with.
     void (*confine)(UserData& data);
+    /// A wheel kept in its own form, which only the wheel can read (see `SavePorts::readsAsWheel`).
+    bool keptWheel = false;
 };
 
 /// The one table that drives both saving and loading.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace fc {
 
@@ -25,6 +26,9 @@ struct SavePorts {
     std::function<std::string()> countryCode = [] { return ""; };
     /// Without one, the password goes to a file that only the owner can read.
     std::shared_ptr<IKeyring> keyring;
+
+    /// Whether a kept wheel's text is a wheel that a spin could have made. One that is not is damage.
+    std::function<bool(std::string_view)> readsAsWheel = [](std::string_view) { return true; };
 
     /// The quality of a type's card frame, which orders the barracks.
     std::function<int(SoldierType)> soldierQuality = GradeOf;

@@ -1,11 +1,13 @@
 #include "core/save/SaveStore.h"
 
 #include "core/save/SaveFields.h"
+#include "core/save/SavePorts.h"
 #include "core/save/UserData.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace fc {
@@ -13,11 +15,25 @@ namespace {
 
 constexpr const char* kPasswordKey = "password";
 
+Preferences::ValueCheck ReadsInItsKind(std::function<bool(std::string_view)> readsAsWheel)
+{
+    return [scratch = std::make_shared<UserData>(),
+            readsAsWheel = std::move(readsAsWheel)](std::string_view key, std::string_view text) {
+        const auto field = std::ranges::find(SaveFields(), key, &SaveField::key);
+        // Another version's key, which it reads itself.
+        if (field == SaveFields().end())
+            return true;
+        if (field->keptWheel && !text.empty() && !readsAsWheel(text))
+            return false;
+        return field->set(*scratch, text);
+    };
+}
+
 } // namespace
 
-SaveStore::SaveStore(const std::filesystem::path& dataDir, const Settings& settings,
-                     std::shared_ptr<IKeyring> keyring)
-    : m_file(dataDir, "User", ReadCipher(settings)), m_credentials(dataDir, std::move(keyring))
+SaveStore::SaveStore(const std::filesystem::path& dataDir, const Settings& settings, const SavePorts& ports)
+    : m_file(dataDir, "User", ReadCipher(settings), ReadsInItsKind(ports.readsAsWheel)),
+      m_credentials(dataDir, ports.keyring)
 {
 }
 
@@ -36,25 +52,13 @@ bool SaveStore::Read(UserData& data)
     m_storedPassword = m_credentials.Get(kPasswordKey);
     data.password = m_storedPassword;
 
-    const UserData blank = data;
-    for (bool read = false; !read;) {
-        read = true;
-        for (const SaveField& field : SaveFields()) {
-            const std::optional<std::string> text = m_file.Get(field.key);
-            if (text && !field.set(data, *text)) {
-                // The last good copy, when it can be read whole, is read afresh over the blank record.
-                read = !m_file.ReportDamage("bad value for " + std::string(field.key));
-                data = blank;
-                break;
-            }
-        }
-    }
-    if (m_file.GetRecovery() != Preferences::Recovery::Lost)
-        return m_file.Get("TrialLevel").has_value();
+    // Every value left in the store reads: those that did not went with the damage.
+    for (const SaveField& field : SaveFields())
+        if (const std::optional<std::string> text = m_file.Get(field.key))
+            field.set(data, *text);
 
-    // What a garbled file yields besides our own keys is noise.
-    m_file.Clear();
-    return false;
+    // The damaged file stays in place until a write replaces it; until then every start would find it again.
+    return m_file.GetRecovery() == Preferences::Recovery::None && m_file.Get("TrialLevel").has_value();
 }
 
 void SaveStore::Write(const UserData& data, FileWriter& writer, FileWriter::Done done)

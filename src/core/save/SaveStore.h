@@ -6,19 +6,20 @@
 namespace fc {
 
 class Settings;
+struct SavePorts;
 struct UserData;
 
 /// The record on disk: the enciphered store "User", and the password among the credentials.
 class SaveStore {
 public:
-    SaveStore(const std::filesystem::path& dataDir, const Settings& settings,
-              std::shared_ptr<IKeyring> keyring);
+    /// A value that does not read in its kind is damage, as a file that cannot be read is.
+    SaveStore(const std::filesystem::path& dataDir, const Settings& settings, const SavePorts& ports);
 
     /// Throws `Error` when the settings give no usable key.
     static AesCipher ReadCipher(const Settings& settings);
 
     /// Overwrites the members whose keys can be read. False when the file must be written anew: on a first
-    /// run, or because a damaged one has been set aside.
+    /// run, or because neither it nor its copy could be read whole.
     bool Read(UserData& data);
     /// Hands the record to `writer`, and tells `done` how the write ended. A failure is logged and leaves the
     /// old file.

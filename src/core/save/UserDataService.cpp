@@ -21,7 +21,7 @@ UserDataService::UserDataService(Engine& engine) : m_engine(engine) {}
 void UserDataService::Init(DataVersionType type)
 {
     m_userData.Init(type, m_engine.clock);
-    m_store.emplace(m_engine.dataDir, m_engine.settings, ports.keyring);
+    m_store.emplace(m_engine.dataDir, m_engine.settings, ports);
     Load();
     HoldCalendar();
     m_modifierUserResMSG = MessageHub::Subscribe<ModifierUserResMSG>(

@@ -16,4 +16,13 @@ std::string ReadFile(const std::filesystem::path& file)
     return bytes;
 }
 
+bool FileHolds(const std::filesystem::path& file, std::string_view bytes)
+{
+    std::error_code failure;
+    if (std::filesystem::file_size(file, failure) != bytes.size() || failure)
+        return false;
+    std::string held(bytes.size(), '\0');
+    return std::ifstream(file, std::ios::binary).read(held.data(), std::ssize(held)) && held == bytes;
+}
+
 } // namespace fc

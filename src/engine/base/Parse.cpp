@@ -1,6 +1,13 @@
 #include "engine/base/Parse.h"
 
+#include <glib.h>
+
 namespace fc {
+
+bool IsUtf8(std::string_view text)
+{
+    return g_utf8_validate_len(text.data(), text.size(), nullptr) != 0;
+}
 
 std::optional<Color> ParseHexColor(std::string_view text)
 {

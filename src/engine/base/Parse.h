@@ -18,6 +18,9 @@ std::optional<Number> ParseNumber(std::string_view text, Base... base)
     return failure == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
+/// Whether the bytes are text in UTF-8, and nothing else.
+bool IsUtf8(std::string_view text);
+
 /// "#rrggbb" or "#rrggbbaa".
 std::optional<Color> ParseHexColor(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/File.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +12,8 @@
 
 namespace fc {
 namespace {
+
+namespace fs = std::filesystem;
 
 class Descriptor {
 public:
@@ -28,6 +31,11 @@ public:
 private:
     int m_descriptor;
 };
+
+[[noreturn]] void Fail(int reason, const fs::path& file)
+{
+    throw WriteError(reason, "Cannot write {}: {}", file.string(), std::strerror(reason));
+}
 
 /// False, with `errno` set, when the bytes have not all reached the disk.
 bool WriteAndSync(const Descriptor& output, std::string_view bytes, const DiskSeam& seam)
@@ -51,51 +59,92 @@ bool WriteAndSync(const Descriptor& output, std::string_view bytes, const DiskSe
     return fsync(output.Get()) == 0;
 }
 
-/// Makes a rename last. Some file systems cannot, and the file is whole either way.
-void SyncFolder(const std::filesystem::path& folder)
+/// Makes the names in a folder last, which a rename needs. A file system that cannot sync a folder at all
+/// says so with `EINVAL`: there the names stand as it keeps them.
+void SyncFolder(const fs::path& folder, const fs::path& file, const DiskSeam& seam)
 {
-    const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor.Get() >= 0)
-        fsync(descriptor.Get());
+    if (seam.folderFailure != 0)
+        Fail(seam.folderFailure, file);
+    const Descriptor descriptor(
+        open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.Get() < 0 || (fsync(descriptor.Get()) != 0 && errno != EINVAL))
+        Fail(errno, file);
 }
 
-/// Gives the file's bytes a second name, put in place by a rename. A file system without hard links keeps
-/// the older copy.
-void KeepAs(const std::filesystem::path& file, const std::filesystem::path& keep)
+/// Creates the folder and the missing ones above it, and makes each new name last in its parent: a new
+/// install's first save must not vanish with its folder in a power cut.
+void MakeFolder(const fs::path& folder, const fs::path& file, const DiskSeam& seam)
 {
-    const std::filesystem::path linking = keep.string() + ".tmp";
-    unlink(linking.c_str());
-    if (link(file.c_str(), linking.c_str()) == 0 && rename(linking.c_str(), keep.c_str()) != 0)
-        unlink(linking.c_str());
+    struct stat info {};
+    if (folder.empty() || stat(folder.c_str(), &info) == 0)
+        return;
+    MakeFolder(folder.parent_path(), file, seam);
+    if (mkdir(folder.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST)
+        Fail(errno, file);
+    SyncFolder(folder.parent_path(), file, seam);
 }
 
-} // namespace
-
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                         const std::filesystem::path& keep, const DiskSeam& seam)
+/// The bytes in a new file beside `file`, synced; its name.
+fs::path WriteTemporary(const fs::path& file, std::string_view bytes, const DiskSeam& seam)
 {
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    // If either of these fails, so does the open below, with the reason.
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    const fs::path temporary = file.string() + ".tmp";
     unlink(temporary.c_str());
-
     const Descriptor output(
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!WriteAndSync(output, bytes, seam)) {
         const int reason = errno;
         unlink(temporary.c_str());
-        throw WriteError(reason, "Cannot write {}: {}", file.string(), std::strerror(reason));
+        Fail(reason, file);
     }
-    // The old file is whole: it was synced before it was put in place, and is still there.
-    if (!keep.empty() && access(file.c_str(), F_OK) == 0)
-        KeepAs(file, keep);
+    return temporary;
+}
+
+void PutInPlace(const fs::path& temporary, const fs::path& file)
+{
     if (rename(temporary.c_str(), file.c_str()) != 0) {
         const int reason = errno;
         unlink(temporary.c_str());
-        throw WriteError(reason, "Cannot write {}: {}", file.string(), std::strerror(reason));
+        Fail(reason, file);
     }
-    SyncFolder(file.parent_path());
+}
+
+void Keep(const fs::path& file, const KeptCopy& keep, const DiskSeam& seam)
+{
+    if (!keep.content) {
+        if (unlink(keep.path.c_str()) != 0 && errno != ENOENT)
+            Fail(errno, keep.path);
+        return;
+    }
+    if (FileHolds(keep.path, *keep.content))
+        return;
+    // The file in place was synced before it was put there, so a second name for it is as whole. Otherwise
+    // (it is gone, or has changed since it landed) the copy is written anew.
+    const fs::path linking = keep.path.string() + ".tmp";
+    unlink(linking.c_str());
+    if (FileHolds(file, *keep.content) && link(file.c_str(), linking.c_str()) == 0) {
+        PutInPlace(linking, keep.path);
+        return;
+    }
+    PutInPlace(WriteTemporary(keep.path, *keep.content, seam), keep.path);
+}
+
+} // namespace
+
+void WriteFileAtomically(const fs::path& file, std::string_view bytes, const KeptCopy& keep,
+                         const DiskSeam& seam)
+{
+    MakeFolder(file.parent_path(), file, seam);
+    const fs::path temporary = WriteTemporary(file, bytes, seam);
+    if (!keep.path.empty()) {
+        try {
+            Keep(file, keep, seam);
+        } catch (...) {
+            unlink(temporary.c_str());
+            throw;
+        }
+    }
+    PutInPlace(temporary, file);
+    SyncFolder(file.parent_path(), file, seam);
 }
 
 } // namespace fc

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace fc {
@@ -25,16 +27,25 @@ public:
 struct DiskSeam {
     std::chrono::milliseconds syncDelay{0};
     int failure = 0;                    ///< the `errno` that each write fails with; 0 for none
+    int folderFailure = 0;              ///< the `errno` that each sync of a folder fails with; 0 for none
     std::function<void()> beforeSync{}; ///< runs on the writing thread before each sync, and may throw
 };
 
+/// The copy kept beside a file: the last content of it known to be whole.
+struct KeptCopy {
+    std::filesystem::path path;
+    /// None when no whole content is known: the copy there, if any, goes.
+    std::optional<std::string> content;
+};
+
 /// Replaces a file, creating its folder if need be. Whenever the process or the machine stops, the path holds
-/// the whole old content or the whole new one. Only the owner can read the file. A failure throws
-/// `WriteError` and leaves the old file in place.
+/// the whole old content or the whole new one. Only the owner can read the file. A failure, also of a sync of
+/// the file or of its folder, throws `WriteError`; it leaves the old file in place, but for a failed sync of
+/// the folder after the rename, which leaves the new one there, not known to last.
 ///
-/// With `keep`, the file that is replaced moves there, as one more name of the same bytes put in place by a
-/// rename: `keep` then holds the last whole content before the new one, or what it held before.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                         const std::filesystem::path& keep = {}, const DiskSeam& seam = {});
+/// With a `keep` path, that copy holds `keep.content` before the new content is put in place: the file that
+/// is replaced takes that name too when it holds just that, and otherwise the copy is written anew.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, const KeptCopy& keep = {},
+                         const DiskSeam& seam = {});
 
 } // namespace fc

@@ -19,7 +19,7 @@ FileWriter::~FileWriter()
     m_thread.join();
 }
 
-void FileWriter::Write(std::filesystem::path file, std::string bytes, std::filesystem::path keep, Done done)
+void FileWriter::Write(std::filesystem::path file, std::string bytes, KeptCopy keep, Done done)
 {
     {
         const std::scoped_lock lock(m_mutex);

@@ -39,9 +39,9 @@ public:
     /// Finishes the write under way and drops those not yet begun, as a stop of the process would.
     ~FileWriter();
 
-    /// Queues the bytes; with `keep`, the replaced file moves there (see `WriteFileAtomically`). `done` runs
-    /// in a later `Collect`.
-    void Write(std::filesystem::path file, std::string bytes, std::filesystem::path keep, Done done);
+    /// Queues the bytes, and the copy to keep beside them (see `WriteFileAtomically`). `done` runs in a later
+    /// `Collect`.
+    void Write(std::filesystem::path file, std::string bytes, KeptCopy keep, Done done);
     /// Runs the `done` of every write that has ended, on the calling thread.
     void Collect();
     /// Blocks until every write asked so far has ended, or `limit` has passed; false in that case.
@@ -61,7 +61,7 @@ private:
     struct Job {
         std::filesystem::path file;
         std::string bytes;
-        std::filesystem::path keep;
+        KeptCopy keep;
         Done done;
         Outcome outcome;
     };

@@ -7,6 +7,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Error.h"
 #include "engine/text/Format.h"
+#include "home/wheel/WheelRecord.h"
 #include "platform/bridge/CorvaneMobileManger.h"
 #include "platform/device/Device.h"
 #include "platform/online/OnlineWire.h"
@@ -43,11 +44,14 @@ protected:
     {
         constexpr int kTries = 100;
         UserData scratch;
-        const auto takes = [&](const std::string& value) { return field.set(scratch, value); };
+        const auto takes = [&](const std::string& value) {
+            return field.set(scratch, value) && (!field.keptWheel || value.empty() || DecodeWheel(value));
+        };
         for (int attempt = 0; attempt < kTries; ++attempt) {
             std::vector<std::string> values = NumbersToTry();
             values.insert(values.begin(), {AwkwardText(random) + "\xf0\x9f", MutatedArmy()});
             values.emplace_back(random.Range(0, 2) == 0 ? "True" : "False");
+            values.emplace_back();
             if (const auto taken = std::ranges::find_if(values, takes); taken != values.end())
                 return *taken;
         }

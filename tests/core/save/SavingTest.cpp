@@ -7,6 +7,7 @@
 #include "support/TimeZone.h"
 
 #include <climits>
+#include <iostream>
 
 namespace fc {
 namespace {
@@ -211,42 +212,247 @@ TEST_F(SavingTest, LoadingRepairsLimitsAndSoldiers)
     EXPECT_THAT(log.text, HasSubstr("type 16"));
 }
 
-TEST_F(SavingTest, ADamagedSaveComesBackAsItsLastGoodCopyAndThePlayerIsTold)
-{
-    const auto writeLevel = [&](int level) {
+/// A save at level 41 with its copy at level 40, each with a campaign wheel kept between its draw and its
+/// fight.
+class DamagedSaveTest : public SavingTest {
+protected:
+    using Record = std::map<std::string_view, std::string>;
+    using Recovery = Preferences::Recovery;
+
+    DamagedSaveTest()
+    {
+        ports.readsAsWheel = [](std::string_view text) { return text.starts_with(R"({"slots":)"); };
+        Restart();
+        // The new day's refill, so that what is written is what the record holds.
+        save->Update(0);
+        copyRecord = Play(40, 20);
+        saveRecord = Play(41, 30);
+        copyBytes = ReadFile(copy);
+        saveBytes = ReadFile(file);
+    }
+
+    Record Play(int level, int wheelPrice)
+    {
         save->SetLevel(level);
+        SetSaveValue(*save, "chouBingCount", std::to_string(level));
+        save->KeepWheel(BattleType::PVE, Wheel(wheelPrice));
         save->Update(0);
         Land();
-    };
-    const auto damageMiddle = [&](const fs::path& path) {
+        return Snapshot();
+    }
+
+    static std::string Wheel(int price)
+    {
+        return fmt::format(
+            R"({{"slots":[[1,2],[0,1],[2,10],[3,1],[4,5],[5,1],[6,3],[7,1]],"price":{},)"
+            R"("bonuses":[1,1,0,0,0,0,0,0,0,0,0],"guests":{{"list":[{{"type":12,"level":3,"slot":-1}}]}}}})",
+            price);
+    }
+
+    Record Snapshot()
+    {
+        Record record;
+        for (const SaveField& field : SaveFields())
+            record[field.key] = Live(field.key);
+        return record;
+    }
+
+    /// Both files as they were written, and no file set aside.
+    void PutBack()
+    {
+        fs::remove_all(file.parent_path());
+        dataDir.Write("User/prefs.dat", saveBytes);
+        dataDir.Write("User/prefs.last", copyBytes);
+    }
+
+    void Damage(const fs::path& path, const std::function<void(std::string&)>& damage)
+    {
         std::string bytes = ReadFile(path);
-        bytes[bytes.size() / 2] ^= 0x5a;
-        dataDir.Write(fs::relative(path, dataDir.Path()).string(), bytes);
+        damage(bytes);
+        dataDir.Write(fs::relative(path, dataDir.Path()), bytes);
+    }
+
+    /// The save with other values, and its copy as it was.
+    void Rewrite(const std::map<std::string, std::string>& entries)
+    {
+        Preferences store = Peek();
+        for (const auto& [key, value] : entries)
+            store.Set(key, value);
+        store.Save();
+        dataDir.Write("User/prefs.last", copyBytes);
+    }
+
+    static void CutBy16(std::string& bytes) { bytes.resize(bytes.size() - 16); }
+    static void Zero(std::string& bytes) { std::ranges::fill(bytes, '\0'); }
+
+    const fs::path copy = dataDir.Path() / "User/prefs.last";
+    Record copyRecord;
+    Record saveRecord;
+    std::string copyBytes;
+    std::string saveBytes;
+};
+
+TEST_F(DamagedSaveTest, EachKindOfDamageIsNoticedAndKeepsAllItCan)
+{
+    const struct {
+        std::string name;
+        std::function<void()> damage;
+        Recovery recovery;
+        int level; ///< of what was kept; the copy's is the copy, all of it
+    } damages[] = {
+        {"a block of zeroes",
+         [&] { Damage(file, [](std::string& bytes) { std::fill_n(bytes.begin() + 160, 16, '\0'); }); },
+         Recovery::FromCopy, 40},
+        {"all zeroes", [&] { Damage(file, Zero); }, Recovery::FromCopy, 40},
+        {"random bytes",
+         [&] {
+             Damage(file, [&](std::string& bytes) {
+                 std::ranges::generate(bytes, [&] { return static_cast<char>(engine.random.Range(0, 256)); });
+             });
+         },
+         Recovery::FromCopy, 40},
+        {"cut by 16 bytes", [&] { Damage(file, CutBy16); }, Recovery::FromCopy, 40},
+        {"a number that does not read",
+         [&] {
+             Rewrite({{"coin", "12x"}});
+         },
+         Recovery::FromCopy, 40},
+        {"a wheel that does not read",
+         [&] {
+             Rewrite({{"campaignWheel", "[1,2]"}});
+         },
+         Recovery::FromCopy, 40},
+        {"text that is not UTF-8",
+         [&] {
+             Rewrite({{"userName", "lo\xC0"
+                                   "cal"}});
+         },
+         Recovery::FromCopy, 40},
+        {"no copy, and cut by 16 bytes",
+         [&] {
+             fs::remove(copy);
+             Damage(file, CutBy16);
+         },
+         Recovery::Partial, 41},
+        {"no copy, and a number that does not read",
+         [&] {
+             Rewrite({{"coin", "12x"}});
+             fs::remove(copy);
+         },
+         Recovery::Partial, 41},
+        {"no copy, and all zeroes",
+         [&] {
+             fs::remove(copy);
+             Damage(file, Zero);
+         },
+         Recovery::Lost, 1},
+        {"both, the save reading further",
+         [&] {
+             Damage(file, CutBy16);
+             Damage(copy, [](std::string& bytes) { bytes.resize(bytes.size() / 2); });
+         },
+         Recovery::Partial, 41},
+        {"both, the copy reading further",
+         [&] {
+             Damage(file, [](std::string& bytes) { bytes.resize(bytes.size() / 2); });
+             Damage(copy, CutBy16);
+         },
+         Recovery::Partial, 40},
+        {"both, neither readable",
+         [&] {
+             Damage(file, Zero);
+             Damage(copy, Zero);
+         },
+         Recovery::Lost, 1},
+    };
+    Log::SetLevel(Log::Level::Error);
+    for (const auto& [name, damage, recovery, level] : damages) {
+        SCOPED_TRACE(name);
+        PutBack();
+        damage();
+        Restart();
+        EXPECT_EQ(save->GetSaveState().recovery, recovery);
+        EXPECT_EQ(save->GetLevel(), level);
+        EXPECT_TRUE(fs::exists(file.string() + ".bad"));
+        if (recovery == Recovery::FromCopy) {
+            EXPECT_EQ(Snapshot(), copyRecord);
+        } else if (recovery == Recovery::Partial) {
+            EXPECT_EQ(Live("campaignWheel"), (level == 41 ? saveRecord : copyRecord)["campaignWheel"]);
+        } else if (recovery == Recovery::Lost) {
+            EXPECT_EQ(Live("coin"), "600");
+        }
+
+        // What was kept is written at once, and the next start finds nothing wrong.
+        save->Update(0);
+        Land();
+        Restart();
+        EXPECT_EQ(save->GetSaveState().recovery, Recovery::None);
+        EXPECT_EQ(save->GetLevel(), level);
+    }
+    Log::SetLevel(Log::Level::Info);
+}
+
+// A bit of a spread of bytes; with ENDURANCE_ROUNDS=N, N bits of every byte, up to all eight.
+TEST_F(DamagedSaveTest, NoFlippedBitLoadsAsAnythingButTheSaveOrItsCopy)
+{
+    Log::SetLevel(Log::Level::Error);
+    const char* rounds = std::getenv("ENDURANCE_ROUNDS");
+    const int bits = rounds ? std::clamp(std::stoi(rounds), 1, 8) : 1;
+    const std::size_t step = rounds ? 1 : saveBytes.size() / 24 + 1;
+    std::map<std::string, int> cameBack;
+    for (std::size_t at = 0; at < saveBytes.size(); at += step) {
+        for (int bit = 0; bit < bits; ++bit) {
+            PutBack();
+            Damage(file, [&](std::string& bytes) { bytes[at] ^= static_cast<char>(1 << ((at + bit) % 8)); });
+            Restart();
+            const Record loaded = Snapshot();
+            const std::string as = loaded == copyRecord ? "copy" : loaded == saveRecord ? "save" : "other";
+            ++cameBack[as];
+            EXPECT_EQ(as, "copy") << "bit " << (at + bit) % 8 << " of byte " << at << " of "
+                                  << saveBytes.size();
+            EXPECT_EQ(save->GetSaveState().recovery, Recovery::FromCopy);
+        }
+    }
+    std::cout << "bytes=" << saveBytes.size();
+    for (const auto& [as, count] : cameBack)
+        std::cout << " " << as << "=" << count;
+    std::cout << "\n";
+    Log::SetLevel(Log::Level::Info);
+}
+
+TEST_F(DamagedSaveTest, ASaveWithoutACheckStillLoadsAndItsValuesAreStillChecked)
+{
+    // As an older version wrote it: the entries by themselves.
+    const Settings& settings = engine.settings;
+    const AesCipher cipher(settings.GetString("saveKey"), settings.GetString("saveIv"));
+    const auto writeOlder = [&](const Record& record) {
+        std::string image;
+        for (int shift = 0; shift < 32; shift += 8)
+            image += static_cast<char>(record.size() >> shift);
+        for (const auto& [key, value] : record)
+            for (const std::string_view text : {key, std::string_view(value)}) {
+                for (std::size_t length = text.size();; length >>= 7) {
+                    image += static_cast<char>(length > 0x7F ? (length & 0x7F) | 0x80 : length);
+                    if (length <= 0x7F)
+                        break;
+                }
+                image += text;
+            }
+        dataDir.Write("User/prefs.dat", cipher.Encrypt(image));
     };
 
-    writeLevel(40);
-    writeLevel(41);
-    damageMiddle(file);
+    writeOlder(saveRecord);
     Restart();
-    EXPECT_EQ(save->GetLevel(), 40);
-    EXPECT_EQ(save->GetSaveState().recovery, Preferences::Recovery::FromCopy);
-    EXPECT_TRUE(fs::exists(file.string() + ".bad"));
+    EXPECT_EQ(save->GetSaveState().recovery, Recovery::None);
+    EXPECT_EQ(Snapshot(), saveRecord);
 
-    // A value that cannot be read is damage as well; the copy is the first write after the fallback's.
-    save->Update(0);
-    Land();
-    writeLevel(42);
-    RestartWith({{"coin", "12x"}});
-    EXPECT_EQ(save->GetLevel(), 42);
-    EXPECT_EQ(save->GetSaveState().recovery, Preferences::Recovery::FromCopy);
-
-    writeLevel(43);
-    damageMiddle(file);
-    damageMiddle(dataDir.Path() / "User/prefs.last");
+    Record garbled = saveRecord;
+    garbled["campaignWheel"] = "\x8f\x01";
+    writeOlder(garbled);
+    dataDir.Write("User/prefs.last", copyBytes);
     Restart();
-    EXPECT_EQ(save->GetLevel(), 1);
-    EXPECT_EQ(save->GetSaveState().recovery, Preferences::Recovery::Lost);
-    EXPECT_TRUE(fs::exists(file.string() + ".bad.3"));
+    EXPECT_EQ(save->GetSaveState().recovery, Recovery::FromCopy);
+    EXPECT_EQ(Snapshot(), copyRecord);
 }
 
 TEST_F(SavingTest, TruncatedAndMutatedFilesAreKeptAndLeaveAPlayableRecord)

@@ -44,7 +44,7 @@ protected:
     LogCapture log;
 };
 
-TEST_F(StorageTest, OpensslDeciphersTheFileToThePlainImage)
+TEST_F(StorageTest, OpensslDeciphersTheFileToThePlainImageAndItsCheck)
 {
     Store(std::string(200, 'x'));
     const fs::path image = dir.Path() / "image";
@@ -52,7 +52,15 @@ TEST_F(StorageTest, OpensslDeciphersTheFileToThePlainImage)
                                 "-iv 66656463626139383736353433323130 -in " +
                                 file.string() + " -out " + image.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(ReadFile(image), "\1\0\0\0\3key\xC8\1"s + std::string(200, 'x'));
+
+    // The check is the digest of the image of the other entries.
+    const std::string entries = "\3key\xC8\1"s + std::string(200, 'x');
+    dir.Write("entries", "\1\0\0\0"s + entries);
+    const std::string digest = dir.Path() / "digest";
+    ASSERT_EQ(std::system(
+                  ("openssl dgst -sha256 -r " + (dir.Path() / "entries").string() + " > " + digest).c_str()),
+              0);
+    EXPECT_EQ(ReadFile(image), "\2\0\0\0\5check\x40"s + ReadFile(digest).substr(0, 64) + entries);
 }
 
 TEST_F(StorageTest, SavingAnEmptyStoreDeletesTheFile)
@@ -117,23 +125,89 @@ TEST_F(StorageTest, ADamagedFileGivesWayToTheLastGoodCopyAndIsNeverOverwritten)
     EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::FromCopy);
     store.Save();
     EXPECT_EQ(Open().Get("key"), first);
-    EXPECT_EQ(ReadFile(file.string() + ".bad"), "earlier");
-    EXPECT_EQ(ReadFile(file.string() + ".bad.2"), cut);
-    EXPECT_THAT(log.text, testing::AllOf(HasSubstr("Load failed,"), HasSubstr("prefs.dat.bad.2")));
+    EXPECT_EQ(ReadFile(file.string() + ".bad"), cut);
+    EXPECT_EQ(ReadFile(file.string() + ".bad.2"), "earlier");
+    EXPECT_THAT(log.text, testing::AllOf(HasSubstr("Load failed,"), HasSubstr("prefs.dat.bad")));
 
-    // Neither readable: the store starts empty.
+    // Neither readable, and nothing read before the fault: the store starts empty.
     dir.Write("User/prefs.dat", cut);
     dir.Write("User/prefs.last", cut);
     EXPECT_EQ(Open().Get("key"), std::nullopt);
     EXPECT_EQ(Open().GetRecovery(), Preferences::Recovery::Lost);
 }
 
+TEST_F(StorageTest, TheCopyIsAlwaysTheLastWholeContentWhateverTheFileHolds)
+{
+    const auto write = [](Preferences& store, const std::string& value) {
+        store.Set("key", value);
+        store.Save();
+    };
+    const fs::path copy = dir.Path() / "User/prefs.last";
+    Preferences running = Open();
+    write(running, "a");
+    EXPECT_FALSE(fs::exists(copy));
+    write(running, "b");
+    const std::string b = ReadFile(file);
+
+    // Damaged while the game runs: the next write keeps the landed content, not the damage.
+    dir.Write("User/prefs.dat", "garbage");
+    write(running, "c");
+    EXPECT_EQ(ReadFile(copy), b);
+    EXPECT_EQ(Open().Get("key"), "c");
+
+    // After the copy is brought back, the copy stays one whole write behind.
+    const std::string c = ReadFile(file);
+    write(running, "d");
+    dir.Write("User/prefs.dat", "garbage");
+    Preferences restored = Open();
+    ASSERT_EQ(restored.Get("key"), "c");
+    write(restored, "e");
+    EXPECT_EQ(ReadFile(copy), c);
+    const std::string e = ReadFile(file);
+    write(restored, "f");
+    EXPECT_EQ(ReadFile(copy), e);
+
+    // Both damaged: nothing whole is left to keep, and the damaged copy, set aside, goes at the first write.
+    dir.Write("User/prefs.dat", "garbage 1");
+    dir.Write("User/prefs.last", "garbage 2");
+    Preferences lost = Open();
+    EXPECT_EQ(lost.GetRecovery(), Preferences::Recovery::Lost);
+    write(lost, "g");
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(ReadFile(file.string() + ".bad"), "garbage 2");
+    EXPECT_EQ(ReadFile(file.string() + ".bad.2"), "garbage 1");
+    const std::string g = ReadFile(file);
+    write(lost, "h");
+    EXPECT_EQ(ReadFile(copy), g);
+}
+
+TEST_F(StorageTest, OnlyTheThreeNewestDamagedFilesAreKept)
+{
+    // Those an older version numbered up.
+    for (const char* older : {"User/prefs.dat.bad.4", "User/prefs.dat.bad.17"})
+        dir.Write(older, "older");
+    for (int start = 0; start < 50; ++start) {
+        dir.Write("User/prefs.dat", "damaged " + std::to_string(start));
+        EXPECT_EQ(Open().GetRecovery(), Preferences::Recovery::Lost);
+    }
+    // Found again before anything is written over it, it is kept once.
+    Open();
+
+    std::vector<std::string> kept;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().starts_with("prefs.dat.bad"))
+            kept.push_back(entry.path().filename().string() + "=" + ReadFile(entry.path()));
+    std::ranges::sort(kept);
+    EXPECT_THAT(kept, testing::ElementsAre("prefs.dat.bad.2=damaged 48", "prefs.dat.bad.3=damaged 47",
+                                           "prefs.dat.bad=damaged 49"));
+}
+
 TEST_F(StorageTest, TheWritingThreadReportsEveryFailureAndWritesOn)
 {
     Store("old");
     FileWriter writer;
+    Preferences store = Open();
     const auto write = [&](const std::string& value) {
-        Preferences store = Open();
         store.Set("key", value);
         FileWriter::Outcome outcome{-1, "not ended"};
         store.Save(writer, [&](const FileWriter::Outcome& ended) { outcome = ended; });
@@ -163,6 +237,16 @@ TEST_F(StorageTest, TheWritingThreadReportsEveryFailureAndWritesOn)
     writer.SetSeam({});
     EXPECT_TRUE(write("new").Landed());
     EXPECT_EQ(Open().Get("key"), "new");
+
+    // A folder that cannot be synced fails the write, which leaves the file there, not known to last: the
+    // copy stays what landed.
+    const std::string landed = ReadFile(file);
+    writer.SetSeam({.folderFailure = EIO});
+    EXPECT_EQ(write("unsure").code, EIO);
+    writer.SetSeam({});
+    EXPECT_TRUE(write("sure").Landed());
+    EXPECT_EQ(ReadFile(dir.Path() / "User/prefs.last"), landed);
+    EXPECT_EQ(Open().Get("key"), "sure");
 }
 
 struct FakeKeyring : IKeyring {
