@@ -280,7 +280,9 @@ TEST_F(BackendTest, OwnPositionsAgreeWithTheBoard)
     const std::vector tokens{AddPlayer("a", 900), AddPlayer("b", 300), AddPlayer("c", 1000),
                              AddPlayer("d", 300)};
     Ask("reportScore", {{"board", "1"}, {"value", 20}}, tokens[0]);
-    Ask("reportScore", {{"board", "2"}, {"value", 5000}}, tokens[1]);
+    // Only the game's boards are kept.
+    const BackendReply elsewhere = backend.Handle("reportScore", tokens[1], R"({"board":"2","value":5000})");
+    EXPECT_EQ(elsewhere.status, HttpStatus::NotFound) << elsewhere.body;
 
     const Json scores = Ask("scores", {{"board", "1"}, {"from", 1}, {"count", 50}}, tokens[0])["scores"];
     ASSERT_EQ(scores.size(), 4u);
@@ -440,8 +442,11 @@ TEST_F(BackendTest, GuessesAndNewAccountsAreLimitedWithAReason)
     const Json right{{"userName", "carol"}, {"password", "right"}};
     const Json wrong{{"userName", "carol"}, {"password", "wrong"}};
     expect(Post(server, "127.0.0.1", "createAccount", right), 200, "id");
+    // The owner's usual address.
+    expect(Post(server, "127.0.0.4", "login", right), 200, "token");
 
-    // Past its share, the account is guessed at from addresses that guessed wrong once in each 20 s.
+    // Past its share, the account is guessed at from any address it has not been logged into from once in
+    // each 20 s.
     for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.2", "127.0.0.3"})
         expect(Post(server, from, "login", wrong), 401, "wrong user name or password");
     // Told to wait, the caller hears so only after a pause, and a loop of tries gets nowhere fast.
@@ -449,7 +454,8 @@ TEST_F(BackendTest, GuessesAndNewAccountsAreLimitedWithAReason)
     expect(Post(server, "127.0.0.2", "login", wrong), 429, "too many tries, wait (20|19) s");
     EXPECT_GE(std::chrono::steady_clock::now() - asked, HttpServer::kHold);
     expect(Post(server, "127.0.0.3", "login", right), 429, "too many tries, wait 1[0-9] s");
-    // The owner, from anywhere else, is let in at once, and the guesses go on being spaced.
+    expect(Post(server, "127.0.0.9", "login", wrong), 429, "too many tries, wait 1[0-9] s");
+    // The owner, from where they logged in before, is let in at once, and the guesses go on being spaced.
     const auto owner = std::chrono::steady_clock::now();
     expect(Post(server, "127.0.0.4", "login", right), 200, "token");
     EXPECT_LT(std::chrono::steady_clock::now() - owner, std::chrono::milliseconds(500));
