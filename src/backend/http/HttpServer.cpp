@@ -29,16 +29,17 @@ using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
 using Parser = http::request_parser<http::string_body>;
 
-/// What is read from a socket at most at once.
-constexpr std::size_t kReadSize = 16 << 10;
+/// What is read from a socket at most at once: a request of the game's in one read, most often, and
+/// little held by a crowd of slow ones.
+constexpr std::size_t kReadSize = 4 << 10;
 /// What a closing connection still reads and throws away, so that its answer is not lost to a reset.
 constexpr std::size_t kMostDrained = 1 << 20;
 constexpr std::chrono::seconds kDrainTime{2};
 constexpr std::chrono::seconds kLongestWrite{10};
-/// Connections told at once that there is no room, at most, and those given up for a newcomer, at most, at
-/// any moment: descriptors kept for them beyond the limit of connections.
+/// Connections told at once that there is no room, at most, and as many given up for a newcomer: descriptors
+/// kept for them beyond the limit of connections. Fewer under a low limit of files.
 constexpr std::size_t kMostRefusing = 64;
-constexpr std::size_t kMostShedding = 64;
+constexpr std::size_t kFewestRefusing = 4;
 /// Of each connection to the file: the file, its log and the log's index.
 constexpr std::size_t kDescriptorsPerReader = 3;
 /// For the log and whatever a library opens now and then.
@@ -162,6 +163,7 @@ class Session;
 /// A request that has begun to arrive and not ended, with what its connection holds.
 struct Partial {
     std::weak_ptr<Session> session;
+    const Session* who;
     const std::atomic<std::size_t>* held;
     bool shedding = false;
 };
@@ -181,10 +183,11 @@ struct HttpServer::Impl {
             const std::scoped_lock lock(counting);
             std::size_t& fromThere = perAddress[address];
             if (fromThere < limits.connectionsPerAddress &&
-                (open < limits.connections || (shedding < kMostShedding && ShedSlowest(1, nullptr) > 0))) {
+                (open < limits.connections || (shedding < mostRefusing && ShedSlowest(1, nullptr) > 0))) {
                 ++fromThere;
                 ++open;
                 peakOpen = std::max(peakOpen, open);
+                crowded = open >= limits.connections * 3 / 4;
                 return std::nullopt;
             }
             const std::string_view reason = fromThere >= limits.connectionsPerAddress
@@ -192,7 +195,7 @@ struct HttpServer::Impl {
                                                 : "the server is full";
             if (fromThere == 0)
                 perAddress.erase(address);
-            if (refusing >= kMostRefusing)
+            if (refusing >= mostRefusing)
                 return "";
             ++refusing;
             return reason;
@@ -203,6 +206,7 @@ struct HttpServer::Impl {
     {
         const std::scoped_lock lock(counting);
         --open;
+        crowded = open >= limits.connections * 3 / 4;
         if (--perAddress[address] == 0)
             perAddress.erase(address);
     }
@@ -235,8 +239,8 @@ struct HttpServer::Impl {
 
     void Release(std::size_t bytes) { held -= bytes; }
 
-    /// Gives up the oldest partial requests that are not already going, until they hold `bytes`, or one
-    /// if `bytes` is 1; says how many.
+    /// Gives up the oldest partial requests that are not already going, until they hold `bytes`, and says
+    /// how many; for a place (`self` empty), the oldest one, or an idle connection.
     std::size_t ShedSlowest(std::size_t bytes, const Session* self);
 
     Partials::iterator AddPartial(Clock::time_point started, Partial partial)
@@ -273,12 +277,16 @@ struct HttpServer::Impl {
     /// Before what holds the connections, which give their places back as they go.
     mutable std::mutex counting;
     std::size_t open = 0;
+    /// Of the refused connections, and of those given up, at most.
+    std::size_t mostRefusing = kMostRefusing;
     std::size_t refusing = 0;
     std::size_t shedding = 0;
     std::size_t peakOpen = 0;
     std::unordered_map<std::string, std::size_t> perAddress;
     /// Bytes of read buffers and bodies.
     std::atomic<std::size_t> held = 0;
+    /// Near the limit of connections: the idle ones may then be closed for newcomers too.
+    std::atomic<bool> crowded = false;
     std::mutex partialGuard;
     Partials partials;
 
@@ -342,11 +350,13 @@ public:
     }
 
     /// Gives its place up for others, if its request is still arriving: the read under way ends, and is
-    /// answered so.
+    /// answered so. An idle connection is closed.
     void Shed()
     {
         m_shed = true;
-        if (m_phase == Phase::Head || m_phase == Phase::Body) {
+        if (m_phase == Phase::Waiting)
+            Close();
+        else if (m_phase == Phase::Head || m_phase == Phase::Body) {
             m_linger = false;
             ErrorCode ignored;
             m_socket.cancel(ignored);
@@ -393,6 +403,8 @@ private:
         m_buffer.shrink_to_fit();
         CountBuffer();
         Arm(Clock::now() + m_server.limits.idle);
+        if (m_server.crowded)
+            JoinPartials(Clock::now());
         m_socket.async_wait(Tcp::socket::wait_read, [self = shared_from_this()](const ErrorCode& error) {
             if (!error && self->m_phase == Phase::Waiting)
                 self->BeginRequest();
@@ -401,6 +413,7 @@ private:
 
     void BeginRequest()
     {
+        LeavePartials();
         m_phase = Phase::Head;
         m_started = Clock::now();
         m_head.Restart();
@@ -430,11 +443,11 @@ private:
         return true;
     }
 
-    /// Among the requests that the slowest may be given up of.
-    void JoinPartials()
+    /// Among the requests that the slowest may be given up of, as of `since`.
+    void JoinPartials(Clock::time_point since)
     {
         if (!m_partial)
-            m_partial = m_server.AddPartial(m_started, {weak_from_this(), &m_held});
+            m_partial = m_server.AddPartial(since, {weak_from_this(), this, &m_held});
     }
 
     void LeavePartials()
@@ -446,7 +459,7 @@ private:
 
     void Receive()
     {
-        JoinPartials();
+        JoinPartials(m_started);
         const auto room = m_buffer.prepare(kReadSize);
         if (!CountBuffer()) {
             Refuse(HttpStatus::Unavailable, "the server is busy, try again in a moment");
@@ -610,7 +623,8 @@ private:
             Answer(*reply);
             return;
         }
-        Submit(Backend::WorkOf(name), std::move(name), std::move(token), std::move(body));
+        const Work work = Backend::WorkOf(name);
+        Submit(work, std::move(name), std::move(token), std::move(body));
     }
 
     /// Hands the request to its lane; the answer comes back to this connection's thread.
@@ -741,7 +755,7 @@ private:
     /// Into one buffer of the thread's, never read: a closing connection holds none of its own.
     void Drain()
     {
-        thread_local std::array<char, kReadSize> discarded;
+        thread_local std::array<char, 16 << 10> discarded;
         m_socket.async_read_some(asio::buffer(discarded),
                                  [self = shared_from_this()](const ErrorCode& error, std::size_t count) {
                                      self->m_drained += count;
@@ -827,16 +841,22 @@ std::size_t HttpServer::Impl::ShedSlowest(std::size_t bytes, const Session* self
     std::size_t freed = 0;
     const std::scoped_lock lock(partialGuard);
     for (auto& [started, partial] : partials) {
-        if (freed >= bytes || shedding >= kMostShedding)
+        if (freed >= bytes || shedding >= mostRefusing)
             break;
+        const std::size_t bytesHeld = partial.held->load();
+        if (partial.shedding || partial.who == self || (self && bytesHeld == 0))
+            continue;
+        // Only ever handed on: were this the last hold on the session, its end would come here, under the
+        // locks it takes.
         std::shared_ptr<Session> session = partial.session.lock();
-        if (partial.shedding || !session || session.get() == self)
+        if (!session)
             continue;
         partial.shedding = true;
-        freed += std::max<std::size_t>(partial.held->load(), 1);
+        freed += std::max<std::size_t>(bytesHeld, 1);
         ++shed;
         ++shedding;
-        asio::post(session->Executor(), [session] { session->Shed(); });
+        const asio::any_io_executor executor = session->Executor();
+        asio::post(executor, [session = std::move(session)] { session->Shed(); });
     }
     return shed;
 }
@@ -871,14 +891,16 @@ HttpServer::Impl::Impl(Backend& owner, const std::string& host, int wanted, cons
     // the refusals and the connections given up, which still hold theirs for a moment.
     const int readers = given.reading.threads + given.quick.threads + given.hashing.threads +
                         given.searching.threads + given.writing.threads + 2;
-    const std::size_t own = OpenDescriptors() + static_cast<std::size_t>(readers) * kDescriptorsPerReader +
-                            kMostRefusing + kMostShedding + kSpareDescriptors;
+    const std::size_t own =
+        OpenDescriptors() + static_cast<std::size_t>(readers) * kDescriptorsPerReader + kSpareDescriptors;
     const std::size_t allowed = DescriptorsTheSystemAllows();
-    if (allowed <= own)
+    mostRefusing = std::clamp((allowed - std::min(allowed, own)) / 8, kFewestRefusing, kMostRefusing);
+    if (allowed < own + 2 * mostRefusing + 1)
         throw std::runtime_error(fmt::format(
             "the server holds {} descriptors of its own, and the system allows {}", own, allowed));
-    if (limits.connections == 0 || limits.connections > allowed - own)
-        limits.connections = allowed - own;
+    const std::size_t room = allowed - own - 2 * mostRefusing;
+    if (limits.connections == 0 || limits.connections > room)
+        limits.connections = room;
 
     for (auto& context : contexts)
         keepRunning.push_back(asio::make_work_guard(*context));
