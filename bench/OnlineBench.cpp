@@ -558,7 +558,7 @@ struct Attack {
                 ownerWorstMilliseconds = std::max(ownerWorstMilliseconds, status == 200 ? taken : 1e6);
                 ++ownerTries;
                 ownerInTime += status == 200 && taken < 1000;
-                std::this_thread::sleep_until(start + std::chrono::milliseconds(250));
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(200));
             }
         });
         constexpr int kThreads = 50;
@@ -730,9 +730,10 @@ Calm PlayFor(int port, const std::vector<std::string>& tokens, std::chrono::seco
 }
 
 /// Each attack in turn, beside the players, with a newcomer's view of each.
-void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
+void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens,
+           const std::vector<std::string>& only)
 {
-    const std::vector<std::pair<const char*, void (*)(Attack&)>> attacks{
+    std::vector<std::pair<const char*, void (*)(Attack&)>> attacks{
         {"calm", [](Attack&) {}},
         {"smuggle", [](Attack& attack) { attack.Smuggle(); }},
         {"trickle", [](Attack& attack) { attack.Trickle(); }},
@@ -750,6 +751,12 @@ void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
         // Last, so that the memory it leaves is seen once it has gone.
         {"small_bodies", [](Attack& attack) { attack.SmallBodies(); }},
     };
+    // The calm start stays, as the measure of the rest.
+    if (!only.empty())
+        std::erase_if(attacks, [&](const auto& attack) {
+            return attack.first != std::string_view("calm") &&
+                   std::ranges::find(only, attack.first) == only.end();
+        });
     double worstP99 = 0;
     double worstDeviceLogin = 0;
     double before = 0;
@@ -837,6 +844,10 @@ const Measurement kOnline(
         static bool abused = false;
         static std::vector<std::string> servers;
         static std::vector<int> holdBodies;
+        static std::vector<std::string> only;
+        command.add_option("--only", only, "With --abuse, only these attacks, after the calm start")
+            ->delimiter(',')
+            ->type_name("ATTACK");
         command.add_option("--hold-bodies", holdBodies, "One half of the crowd of small bodies")
             ->delimiter(',')
             ->expected(3)
@@ -865,7 +876,9 @@ const Measurement kOnline(
                 std::filesystem::copy_file(folder / "made.db", file);
                 const ServerProcess server(servers[i], file);
                 if (abused) {
-                    Abuse(server, tokens);
+                    Abuse(server, tokens, only);
+                    if (!only.empty() && std::ranges::find(only, "few_descriptors") == only.end())
+                        continue;
                     const std::filesystem::path few = folder / fmt::format("few-{}.db", i);
                     std::filesystem::copy_file(folder / "made.db", few);
                     FewDescriptors(servers[i], few, tokens);

@@ -38,7 +38,7 @@ constexpr std::chrono::seconds kDrainTime{2};
 constexpr std::chrono::seconds kLongestWrite{10};
 /// Connections told at once that there is no room, at most, and as many given up for a newcomer: descriptors
 /// kept for them beyond the limit of connections. Fewer under a low limit of files.
-constexpr std::size_t kMostRefusing = 64;
+constexpr std::size_t kMostRefusing = 256;
 constexpr std::size_t kFewestRefusing = 4;
 /// Of each connection to the file: the file, its log and the log's index.
 constexpr std::size_t kDescriptorsPerReader = 3;
@@ -330,7 +330,7 @@ public:
             m_server.Leave(m_address);
         else
             m_server.Refused();
-        if (m_shed)
+        if (m_shedForPlace)
             m_server.Shed();
     }
 
@@ -342,6 +342,8 @@ public:
         ErrorCode ignored;
         m_socket.set_option(Tcp::no_delay(true), ignored);
         if (refusal) {
+            // Closed once told, without reading on: a crowd turned away keeps no descriptors waiting.
+            m_linger = false;
             Refuse(HttpStatus::Unavailable, *refusal);
             return;
         }
@@ -351,9 +353,9 @@ public:
 
     /// Gives its place up for others, if its request is still arriving: the read under way ends, and is
     /// answered so. An idle connection is closed.
-    void Shed()
+    void Shed(bool forPlace)
     {
-        m_shed = true;
+        m_shedForPlace = forPlace;
         if (m_phase == Phase::Waiting)
             Close();
         else if (m_phase == Phase::Head || m_phase == Phase::Body) {
@@ -416,6 +418,7 @@ private:
         LeavePartials();
         m_phase = Phase::Head;
         m_started = Clock::now();
+        m_reads = 0;
         m_head.Restart();
         m_checked = 0;
         m_parser.emplace();
@@ -459,7 +462,9 @@ private:
 
     void Receive()
     {
-        JoinPartials(m_started);
+        // Most requests come whole in their first read, and are never among those that could be given up.
+        if (m_reads++ > 0)
+            JoinPartials(m_started);
         const auto room = m_buffer.prepare(kReadSize);
         if (!CountBuffer()) {
             Refuse(HttpStatus::Unavailable, "the server is busy, try again in a moment");
@@ -794,7 +799,9 @@ private:
     std::size_t m_reservedBody = 0;
     std::atomic<std::size_t> m_held = 0;
     std::optional<Partials::iterator> m_partial;
-    bool m_shed = false;
+    /// Of the current request.
+    int m_reads = 0;
+    bool m_shedForPlace = false;
     int m_served = 0;
     std::string m_answer;
     bool m_keep = false;
@@ -841,7 +848,8 @@ std::size_t HttpServer::Impl::ShedSlowest(std::size_t bytes, const Session* self
     std::size_t freed = 0;
     const std::scoped_lock lock(partialGuard);
     for (auto& [started, partial] : partials) {
-        if (freed >= bytes || shedding >= mostRefusing)
+        // Each place given up holds its descriptor a moment; memory is given up at once.
+        if (freed >= bytes || (!self && shedding >= mostRefusing))
             break;
         const std::size_t bytesHeld = partial.held->load();
         if (partial.shedding || partial.who == self || (self && bytesHeld == 0))
@@ -854,9 +862,9 @@ std::size_t HttpServer::Impl::ShedSlowest(std::size_t bytes, const Session* self
         partial.shedding = true;
         freed += std::max<std::size_t>(bytesHeld, 1);
         ++shed;
-        ++shedding;
+        shedding += self ? 0 : 1;
         const asio::any_io_executor executor = session->Executor();
-        asio::post(executor, [session = std::move(session)] { session->Shed(); });
+        asio::post(executor, [session = std::move(session), forPlace = !self] { session->Shed(forPlace); });
     }
     return shed;
 }
