@@ -607,6 +607,38 @@ struct Attack {
     }
 };
 
+constexpr int kHoldingThreads = 10;
+constexpr int kHoldingAddresses = 350;
+
+/// One thread's share of `HoldBodies`: the statuses of the answers it had.
+std::map<int, int> HoldBodiesOnThread(int port, int half, int thread, Stopwatch::time_point end)
+{
+    const std::string head = "POST /v1/ping HTTP/1.1\r\nHost: x\r\nContent-Length: 12288\r\n\r\n";
+    const std::string body(11 << 10, ' ');
+    std::vector<std::unique_ptr<Line>> lines(
+        static_cast<std::size_t>((kHoldingAddresses - thread + kHoldingThreads - 1) / kHoldingThreads * 32));
+    std::map<int, int> seen;
+    for (int round = 0; round < Attack::kMostTries && Stopwatch::now() < end; ++round) {
+        for (std::size_t i = 0; i < lines.size() && Stopwatch::now() < end; ++i) {
+            std::unique_ptr<Line>& line = lines[i];
+            if (line && line->HasSpoken()) {
+                ++seen[line->Receive()];
+                line.reset();
+            }
+            if (line)
+                continue;
+            const int address =
+                half * kHoldingAddresses + thread + kHoldingThreads * static_cast<int>(i / 32);
+            line =
+                std::make_unique<Line>(fmt::format("127.2.{}.{}", address / 250, address % 250 + 1), port, 1);
+            line->Send(head);
+            line->Send(body);
+        }
+        std::this_thread::sleep_until(std::min(end, Stopwatch::now() + std::chrono::milliseconds(200)));
+    }
+    return seen;
+}
+
 /// One half of the crowd of `SmallBodies`, for `seconds`: 350 addresses, 32 connections each, holding 11 KiB
 /// of a body of 12 KiB; a line that the server answers or closes is opened anew. Prints the statuses of the
 /// answers, as `status=count`.
@@ -617,44 +649,13 @@ void HoldBodies(int port, int half, int seconds)
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
-    const std::string head = "POST /v1/ping HTTP/1.1\r\nHost: x\r\nContent-Length: 12288\r\n\r\n";
-    const std::string body(11 << 10, ' ');
-    std::mutex counting;
+    std::vector<std::future<std::map<int, int>>> threads;
+    for (int thread = 0; thread < kHoldingThreads; ++thread)
+        threads.push_back(std::async(std::launch::async, HoldBodiesOnThread, port, half, thread, end));
     std::map<int, int> byStatus;
-    constexpr int kThreads = 10;
-    constexpr int kAddresses = 350;
-    std::vector<std::future<void>> threads;
-    for (int thread = 0; thread < kThreads; ++thread)
-        threads.push_back(std::async(std::launch::async, [&, thread] {
-            std::vector<std::unique_ptr<Line>> lines;
-            std::map<int, int> seen;
-            for (int address = thread; address < kAddresses; address += kThreads)
-                for (int i = 0; i < 32; ++i)
-                    lines.push_back(nullptr);
-            for (int round = 0; round < Attack::kMostTries && Stopwatch::now() < end; ++round) {
-                for (std::size_t i = 0; i < lines.size() && Stopwatch::now() < end; ++i) {
-                    std::unique_ptr<Line>& line = lines[i];
-                    if (line && line->HasSpoken()) {
-                        ++seen[line->Receive()];
-                        line.reset();
-                    }
-                    if (!line) {
-                        const int address = half * kAddresses + thread + kThreads * static_cast<int>(i / 32);
-                        line = std::make_unique<Line>(
-                            fmt::format("127.2.{}.{}", address / 250, address % 250 + 1), port, 1);
-                        line->Send(head);
-                        line->Send(body);
-                    }
-                }
-                std::this_thread::sleep_until(
-                    std::min(end, Stopwatch::now() + std::chrono::milliseconds(200)));
-            }
-            const std::scoped_lock lock(counting);
-            for (const auto& [status, count] : seen)
-                byStatus[status] += count;
-        }));
-    for (std::future<void>& thread : threads)
-        thread.get();
+    for (std::future<std::map<int, int>>& thread : threads)
+        for (const auto& [status, count] : thread.get())
+            byStatus[status] += count;
     std::string tally;
     for (const auto& [status, count] : byStatus)
         tally += fmt::format("{}={} ", status, count);

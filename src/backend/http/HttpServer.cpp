@@ -628,12 +628,12 @@ private:
             Answer(*reply);
             return;
         }
-        const Work work = Backend::WorkOf(name);
-        Submit(work, std::move(name), std::move(token), std::move(body));
+        Submit(Backend::WorkOf(name), name, token, body);
     }
 
     /// Hands the request to its lane; the answer comes back to this connection's thread.
-    void Submit(Work work, std::string operation, std::string token, std::shared_ptr<const Json> body)
+    void Submit(Work work, const std::string& operation, const std::string& token,
+                const std::shared_ptr<const Json>& body)
     {
         Lane& lane = m_server.LaneOf(work);
         auto reply = std::make_shared<std::optional<BackendReply>>();
@@ -735,14 +735,12 @@ private:
                           [self = shared_from_this()](const ErrorCode& error, std::size_t) {
                               self->m_answer.clear();
                               self->m_answer.shrink_to_fit();
-                              if (error)
+                              if (error || (!self->m_keep && !self->m_linger))
                                   self->Close();
                               else if (self->m_keep)
                                   self->WaitForRequest();
-                              else if (self->m_linger)
-                                  self->Linger();
                               else
-                                  self->Close();
+                                  self->Linger();
                           });
     }
 
