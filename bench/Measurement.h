@@ -29,6 +29,7 @@ public:
     void Add(double value) { m_values.push_back(value); }
 
     double Median() const { return Percentile(50); }
+    double P90() const { return Percentile(90); }
     double P99() const { return Percentile(99); }
 
 private:

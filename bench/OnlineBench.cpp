@@ -17,6 +17,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -33,6 +34,8 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr int kAccounts = 100'000;
 constexpr int kClients = 16;
+/// Each with a token of its own, that read pages far down the board.
+constexpr int kDeepReaders = 100;
 constexpr std::chrono::seconds kDuration{10};
 /// Each attack of `--abuse`, one after another.
 constexpr std::chrono::seconds kAttackTime{5};
@@ -63,7 +66,8 @@ constexpr const char* kOwnersPassword = "the owner's own";
 constexpr const char* kCrowded = "crowded";
 constexpr const char* kCrowdedPassword = "known to many";
 
-/// Gives the tokens of the accounts that will play, and one more for a searching crowd.
+/// Gives the tokens of the accounts that will play, one more for a searching crowd, and those of the deep
+/// readers.
 std::vector<std::string> Populate(const std::filesystem::path& file)
 {
     Random random(1);
@@ -83,7 +87,7 @@ std::vector<std::string> Populate(const std::filesystem::path& file)
             const CustomData cloudCopy = RandomCloudCopy(random, name);
             Profiles(connection).Store(user, cloudCopy);
             Leaderboard(connection, kBoard).Report(user, std::stoi(cloudCopy.at("rankScore")));
-            if (i <= kClients)
+            if (i <= kClients + kDeepReaders)
                 tokens.push_back(Accounts(connection).Issue(user, SecretKind::Token, tokensEnd));
         }
     });
@@ -93,8 +97,13 @@ std::vector<std::string> Populate(const std::filesystem::path& file)
 /// A `fennowcrag-server` of its own, on the file, until it is dropped.
 class ServerProcess {
 public:
-    ServerProcess(const std::string& program, const std::filesystem::path& file)
-        : m_process(program, {"--listen", "127.0.0.1:0", "--db", file.string()})
+    /// With a `fileLimit`, it may open only so many files.
+    ServerProcess(const std::string& program, const std::filesystem::path& file, int fileLimit = 0)
+        : m_process(fileLimit > 0 ? "/usr/bin/prlimit" : program,
+                    fileLimit > 0
+                        ? std::vector<std::string>{fmt::format("--nofile={0}:{0}", fileLimit), program,
+                                                   "--listen", "127.0.0.1:0", "--db", file.string()}
+                        : std::vector<std::string>{"--listen", "127.0.0.1:0", "--db", file.string()})
     {
         // It tells where it listens on its first line.
         const std::string greeting = m_process.ReadLine();
@@ -123,12 +132,15 @@ private:
 /// A connection from one of the machine's own addresses, that gives up on a silent server after a while.
 class Line {
 public:
-    Line(const std::string& from, int port, int patienceSeconds = 15)
+    /// A `receiveBuffer` of a few bytes makes a client whose window is soon full.
+    Line(const std::string& from, int port, int patienceSeconds = 15, int receiveBuffer = 0)
         : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
         const timeval patience{.tv_sec = patienceSeconds, .tv_usec = 0};
         setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        if (receiveBuffer > 0)
+            setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         const int yes = 1;
         setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
@@ -285,6 +297,10 @@ struct Attack {
     std::atomic<int> secondAnswers = 0;
     double ownerWorstMilliseconds = 0;
     std::string searchToken;
+    std::vector<std::string> tokens;
+    /// The owner's logins under a crowd of guesses: in time, and in all.
+    std::atomic<int> ownerInTime = 0;
+    std::atomic<int> ownerTries = 0;
     static inline std::atomic<int> nextAccount = 0;
 
     bool GoesOn(int round) const { return round < kMostTries && Stopwatch::now() < end; }
@@ -469,7 +485,183 @@ struct Attack {
         });
         owner.get();
     }
+
+    /// Clients whose window is soon full send `Expect: 100-continue` requests, pipelined, and never read.
+    void NeverReading()
+    {
+        const std::string request =
+            "POST /v1/ping HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}";
+        std::string batch;
+        for (int i = 0; i < 512; ++i)
+            batch += request;
+        Crowd(64, [&](int client) {
+            std::unique_ptr<Line> line;
+            // Kept open to the end: a line closed would let a server that waits on it go on.
+            std::vector<std::unique_ptr<Line>> stuck;
+            for (int round = 0; GoesOn(round); ++round) {
+                if (!line || !line->IsOpen()) {
+                    if (line)
+                        stuck.push_back(std::move(line));
+                    line = std::make_unique<Line>(fmt::format("127.0.12.{}", client + 1), port, 1, 1024);
+                }
+                // As fast as the server reads, until its answers fill what the line holds.
+                line->Send(batch);
+            }
+        });
+    }
+
+    /// Pages from 90,000 to 100,000 of the board, from 100 addresses on 8 connections each, each address
+    /// with a token of its own.
+    void DeepPages()
+    {
+        Crowd(kDeepReaders, [&](int reader) {
+            Random random(reader);
+            const std::string from = fmt::format("127.0.13.{}", reader + 1);
+            const std::string& token = tokens[static_cast<std::size_t>(kClients + 1 + reader)];
+            std::vector<std::unique_ptr<Line>> lines(8);
+            for (int round = 0; GoesOn(round); ++round) {
+                for (std::unique_ptr<Line>& line : lines) {
+                    if (!line || !line->IsOpen())
+                        line = std::make_unique<Line>(from, port, 5);
+                    line->Send(Request("scores",
+                                       fmt::format(R"({{"board":"{}","from":{},"count":100}})", kBoard,
+                                                   random.Range(90'000, 100'000)),
+                                       token));
+                }
+                for (std::unique_ptr<Line>& line : lines)
+                    answers.Add(line->Receive());
+            }
+        });
+    }
+
+    /// A stranger guesses at the owner's password from 1,000 addresses, while the owner logs in from the
+    /// address they always use, 19 times.
+    void GuessingCrowd()
+    {
+        constexpr const char* kUsual = "127.0.0.6";
+        const std::string ownersLogin =
+            Request("login", fmt::format(R"({{"userName":"{}","password":"{}"}})", kOwner, kOwnersPassword));
+        // Once before, as every day.
+        {
+            Line line(kUsual, port);
+            line.Send(ownersLogin);
+            line.Receive();
+        }
+        std::future<void> owner = std::async(std::launch::async, [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            for (int round = 0; round < 19 && GoesOn(round); ++round) {
+                const Stopwatch::time_point start = Stopwatch::now();
+                Line line(kUsual, port);
+                line.Send(ownersLogin);
+                const int status = line.Receive();
+                const double taken = MillisecondsSince(start);
+                ownerWorstMilliseconds = std::max(ownerWorstMilliseconds, status == 200 ? taken : 1e6);
+                ++ownerTries;
+                ownerInTime += status == 200 && taken < 1000;
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(200));
+            }
+        });
+        constexpr int kThreads = 50;
+        constexpr int kAddressesEach = 20;
+        Crowd(kThreads, [&](int thread) {
+            std::vector<std::unique_ptr<Line>> lines(kAddressesEach);
+            for (int round = 0; GoesOn(round); ++round) {
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    const int address = thread * kAddressesEach + static_cast<int>(i);
+                    if (!lines[i] || !lines[i]->IsOpen())
+                        lines[i] = std::make_unique<Line>(
+                            fmt::format("127.1.{}.{}", address / 250, address % 250 + 1), port, 5);
+                    lines[i]->Send(
+                        Request("login", fmt::format(R"({{"userName":"{}","password":"guess {} {}"}})",
+                                                     kOwner, address, round)));
+                }
+                for (std::unique_ptr<Line>& line : lines)
+                    answers.Add(line->Receive());
+            }
+        });
+        owner.get();
+    }
+
+    /// 22,400 connections from 700 addresses, each holding most of a body of 12 KiB, from two processes of
+    /// this program's own: one process may not open that many.
+    void SmallBodies()
+    {
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const auto seconds = std::chrono::ceil<std::chrono::seconds>(end - Stopwatch::now()).count();
+        std::vector<std::unique_ptr<ChildProcess>> crowds;
+        for (int half = 0; half < 2; ++half)
+            crowds.push_back(std::make_unique<ChildProcess>(
+                self, std::vector<std::string>{"online", "--hold-bodies",
+                                               fmt::format("{},{},{}", port, half, seconds)}));
+        for (const std::unique_ptr<ChildProcess>& crowd : crowds) {
+            const std::string tally = crowd->ReadLine();
+            for (std::size_t at = 0; at < tally.size();) {
+                const std::size_t space = tally.find(' ', at);
+                const std::string pair = tally.substr(at, space - at);
+                if (const std::size_t equals = pair.find('='); equals != std::string::npos)
+                    for (int i = std::stoi(pair.substr(equals + 1)); i > 0; --i)
+                        answers.Add(std::stoi(pair.substr(0, equals)));
+                at = space == std::string::npos ? tally.size() : space + 1;
+            }
+        }
+    }
 };
+
+constexpr int kHoldingThreads = 10;
+constexpr int kHoldingAddresses = 350;
+
+/// One thread's share of `HoldBodies`: the statuses of the answers it had.
+std::map<int, int> HoldBodiesOnThread(int port, int half, int thread, Stopwatch::time_point end)
+{
+    const std::string head = "POST /v1/ping HTTP/1.1\r\nHost: x\r\nContent-Length: 12288\r\n\r\n";
+    const std::string body(11 << 10, ' ');
+    std::vector<std::unique_ptr<Line>> lines(
+        static_cast<std::size_t>((kHoldingAddresses - thread + kHoldingThreads - 1) / kHoldingThreads * 32));
+    std::map<int, int> seen;
+    for (int round = 0; round < Attack::kMostTries && Stopwatch::now() < end; ++round) {
+        for (std::size_t i = 0; i < lines.size() && Stopwatch::now() < end; ++i) {
+            std::unique_ptr<Line>& line = lines[i];
+            if (line && line->HasSpoken()) {
+                ++seen[line->Receive()];
+                line.reset();
+            }
+            if (line)
+                continue;
+            const int address =
+                half * kHoldingAddresses + thread + kHoldingThreads * static_cast<int>(i / 32);
+            line =
+                std::make_unique<Line>(fmt::format("127.2.{}.{}", address / 250, address % 250 + 1), port, 1);
+            line->Send(head);
+            line->Send(body);
+        }
+        std::this_thread::sleep_until(std::min(end, Stopwatch::now() + std::chrono::milliseconds(200)));
+    }
+    return seen;
+}
+
+/// One half of the crowd of `SmallBodies`, for `seconds`: 350 addresses, 32 connections each, holding 11 KiB
+/// of a body of 12 KiB; a line that the server answers or closes is opened anew. Prints the statuses of the
+/// answers, as `status=count`.
+void HoldBodies(int port, int half, int seconds)
+{
+    const Stopwatch::time_point end = Stopwatch::now() + std::chrono::seconds(seconds);
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    std::vector<std::future<std::map<int, int>>> threads;
+    for (int thread = 0; thread < kHoldingThreads; ++thread)
+        threads.push_back(std::async(std::launch::async, HoldBodiesOnThread, port, half, thread, end));
+    std::map<int, int> byStatus;
+    for (std::future<std::map<int, int>>& thread : threads)
+        for (const auto& [status, count] : thread.get())
+            byStatus[status] += count;
+    std::string tally;
+    for (const auto& [status, count] : byStatus)
+        tally += fmt::format("{}={} ", status, count);
+    fmt::print("{}\n", tally);
+    std::fflush(stdout);
+}
 
 /// A newcomer's view while an attack goes on: a ping on a fresh connection every 20 ms, and a device login
 /// every quarter of a second.
@@ -539,9 +731,10 @@ Calm PlayFor(int port, const std::vector<std::string>& tokens, std::chrono::seco
 }
 
 /// Each attack in turn, beside the players, with a newcomer's view of each.
-void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
+void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens,
+           const std::vector<std::string>& only)
 {
-    const std::vector<std::pair<const char*, void (*)(Attack&)>> attacks{
+    std::vector<std::pair<const char*, void (*)(Attack&)>> attacks{
         {"calm", [](Attack&) {}},
         {"smuggle", [](Attack& attack) { attack.Smuggle(); }},
         {"trickle", [](Attack& attack) { attack.Trickle(); }},
@@ -553,7 +746,18 @@ void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
         {"new_devices", [](Attack& attack) { attack.NewDevices(); }},
         {"searches", [](Attack& attack) { attack.Searches(); }},
         {"guesses", [](Attack& attack) { attack.Guesses(); }},
+        {"never_reading", [](Attack& attack) { attack.NeverReading(); }},
+        {"deep_pages", [](Attack& attack) { attack.DeepPages(); }},
+        {"guessing_crowd", [](Attack& attack) { attack.GuessingCrowd(); }},
+        // Last, so that the memory it leaves is seen once it has gone.
+        {"small_bodies", [](Attack& attack) { attack.SmallBodies(); }},
     };
+    // The calm start stays, as the measure of the rest.
+    if (!only.empty())
+        std::erase_if(attacks, [&](const auto& attack) {
+            return attack.first != std::string_view("calm") &&
+                   std::ranges::find(only, attack.first) == only.end();
+        });
     double worstP99 = 0;
     double worstDeviceLogin = 0;
     double before = 0;
@@ -566,7 +770,7 @@ void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
         std::chrono::duration_cast<std::chrono::seconds>(kAttackTime * static_cast<int>(attacks.size())));
     for (std::size_t i = 0; i < attacks.size(); ++i) {
         const Stopwatch::time_point end = start + kAttackTime * static_cast<int>(i + 1);
-        Attack attack{.port = server.Port(), .end = end, .searchToken = tokens.back()};
+        Attack attack{.port = server.Port(), .end = end, .searchToken = tokens[kClients], .tokens = tokens};
         Probe probe;
         std::future<void> attacking = std::async(std::launch::async, attacks[i].second, std::ref(attack));
         std::future<void> probing = std::async(std::launch::async, [&] {
@@ -579,15 +783,19 @@ void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
         attacking.get();
         if (i == 0)
             before = server.ResidentMegabytes();
-        fmt::print("{}: fresh_median_ms={:.2f} fresh_p99_ms={:.2f} fresh_worst_ms={:.0f} "
-                   "device_login_p99_ms={:.1f} device_login_worst_ms={:.0f}{}{}{}\n",
-                   attacks[i].first, probe.pings.Median(), probe.pings.P99(), probe.worstPing,
-                   probe.deviceLogins.P99(), probe.worstDeviceLogin, attack.answers.Summary(),
-                   attack.secondAnswers > 0 ? fmt::format(" second_answers={}", attack.secondAnswers.load())
-                                            : "",
-                   attack.ownerWorstMilliseconds > 0
-                       ? fmt::format(" owner_login_worst_ms={:.0f}", attack.ownerWorstMilliseconds)
-                       : "");
+        fmt::print(
+            "{}: fresh_median_ms={:.2f} fresh_p90_ms={:.2f} fresh_p99_ms={:.2f} fresh_worst_ms={:.0f} "
+            "device_login_p99_ms={:.1f} device_login_worst_ms={:.0f} rss_mb={:.0f}{}{}{}{}\n",
+            attacks[i].first, probe.pings.Median(), probe.pings.P90(), probe.pings.P99(), probe.worstPing,
+            probe.deviceLogins.P99(), probe.worstDeviceLogin, server.ResidentMegabytes(),
+            attack.answers.Summary(),
+            attack.secondAnswers > 0 ? fmt::format(" second_answers={}", attack.secondAnswers.load()) : "",
+            attack.ownerWorstMilliseconds > 0
+                ? fmt::format(" owner_login_worst_ms={:.0f}", attack.ownerWorstMilliseconds)
+                : "",
+            attack.ownerTries > 0
+                ? fmt::format(" owner_in_time={}/{}", attack.ownerInTime.load(), attack.ownerTries.load())
+                : "");
         std::fflush(stdout);
         worstP99 = std::max(worstP99, probe.pings.P99());
         worstDeviceLogin = std::max(worstDeviceLogin, probe.worstDeviceLogin);
@@ -595,8 +803,9 @@ void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
         ownerWorst = std::max(ownerWorst, attack.ownerWorstMilliseconds);
     }
     const Calm calm = players.get();
-    // The longest that an attack's connection is kept, and a little more.
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    // Memory that a crowd took should be given back by then.
+    std::this_thread::sleep_until(start + kAttackTime * static_cast<int>(attacks.size()) +
+                                  std::chrono::seconds(30));
     fmt::print("requests_per_s={:.0f} p99_ms={:.2f} errors={} fresh_p99_worst_ms={:.2f} "
                "device_login_worst_ms={:.0f} owner_login_worst_ms={:.0f} second_answers={} "
                "rss_mb_before={:.0f} rss_mb_peak={:.0f} rss_mb_after={:.0f}\n",
@@ -604,10 +813,46 @@ void Abuse(const ServerProcess& server, const std::vector<std::string>& tokens)
                secondAnswers, before, peak, server.ResidentMegabytes());
 }
 
+/// A server that may open only 200 files, under 134 clients that read from it, each from an address of its
+/// own, with a newcomer's view of it.
+void FewDescriptors(const std::string& program, const std::filesystem::path& file,
+                    const std::vector<std::string>& tokens)
+{
+    const ServerProcess server(program, file, 200);
+    Attack attack{.port = server.Port(), .end = Stopwatch::now() + kAttackTime, .tokens = tokens};
+    Probe probe;
+    std::future<void> probing = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        probe.Run(server.Port(), attack.end);
+    });
+    attack.Loop(134, "127.0.14", [&](int client, int round) {
+        const std::string& token = tokens[static_cast<std::size_t>(kClients + 1 + client % kDeepReaders)];
+        return round % 2 == 0 ? Request("ownScore", fmt::format(R"({{"board":"{}"}})", kBoard), token)
+                              : Request("scores",
+                                        fmt::format(R"({{"board":"{}","from":{},"count":20}})", kBoard,
+                                                    1 + (client * 31 + round) % 5000),
+                                        token);
+    });
+    probing.get();
+    fmt::print("few_descriptors: fresh_median_ms={:.2f} fresh_p90_ms={:.2f} fresh_p99_ms={:.2f} "
+               "fresh_worst_ms={:.0f}{}\n",
+               probe.pings.Median(), probe.pings.P90(), probe.pings.P99(), probe.worstPing,
+               attack.answers.Summary());
+}
+
 const Measurement kOnline(
     "online", "Sixteen clients load a fennowcrag-server that holds 100,000 accounts", [](CLI::App& command) {
         static bool abused = false;
         static std::vector<std::string> servers;
+        static std::vector<int> holdBodies;
+        static std::vector<std::string> only;
+        command.add_option("--only", only, "With --abuse, only these attacks, after the calm start")
+            ->delimiter(',')
+            ->type_name("ATTACK");
+        command.add_option("--hold-bodies", holdBodies, "One half of the crowd of small bodies")
+            ->delimiter(',')
+            ->expected(3)
+            ->group("");
         command.add_flag("--abuse", abused,
                          "Then attacks, one after another, while a newcomer pings and logs in");
         command
@@ -616,6 +861,10 @@ const Measurement kOnline(
                         "default the one beside this program")
             ->type_name("PROGRAM");
         command.callback([] {
+            if (!holdBodies.empty()) {
+                HoldBodies(holdBodies[0], holdBodies[1], holdBodies[2]);
+                return;
+            }
             const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                                  fmt::format("fennowcrag-bench-{:x}", Random::FreshSeed());
             std::filesystem::create_directory(folder);
@@ -628,7 +877,12 @@ const Measurement kOnline(
                 std::filesystem::copy_file(folder / "made.db", file);
                 const ServerProcess server(servers[i], file);
                 if (abused) {
-                    Abuse(server, tokens);
+                    Abuse(server, tokens, only);
+                    if (!only.empty() && std::ranges::find(only, "few_descriptors") == only.end())
+                        continue;
+                    const std::filesystem::path few = folder / fmt::format("few-{}.db", i);
+                    std::filesystem::copy_file(folder / "made.db", few);
+                    FewDescriptors(servers[i], few, tokens);
                     continue;
                 }
                 const Calm calm = PlayFor(server.Port(), tokens, kDuration);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Loads fennowcrag-server with wrk on cheap requests: GET / and a page of scores, on 64 and 512 connections.
+# Loads fennowcrag-server with wrk on cheap requests: GET / (kept open, and closed after each) and a page of
+# scores, on 64 and 512 connections.
 # With programs as arguments, loads each of them in turn instead, on the same kind of file: to put two builds
 # side by side. Only 127.0.0.1 is spoken to, for eight seconds a run.
 set -euo pipefail
@@ -28,6 +29,8 @@ for i in range(50):
     token = ask("loginOutside", {"platformKey": "G", "platformUserId": f"wrk-{i}"})["token"]
     ask("updateUser", {"customData": {"name": f"player {i}", "country": "FI"}}, token)
     ask("reportScore", {"board": "1", "value": 1000 + 7 * i}, token)
+# Read once, as a player does before a crowd of the same: the page and the token are then known.
+ask("scores", {"board": "1", "from": 1, "count": 50}, token)
 print(token)
 PY
 }
@@ -50,8 +53,9 @@ wrk.headers["Content-Type"] = "application/json"
 wrk.headers["Authorization"] = "Bearer $token"
 LUA
     for connections in 64 512; do
-        for request in get scores; do
+        for request in get close scores; do
             script=() path=/
+            [ $request = close ] && script=(-H "Connection: close")
             [ $request = scores ] && script=(-s "$work/scores.lua") path=/v1/scores
             result=$(wrk -t 4 -c $connections -d 8s --timeout 5s --latency "${script[@]}" "http://127.0.0.1:$port$path")
             rate=$(awk '/Requests\/sec/ { print $2 }' <<<"$result")

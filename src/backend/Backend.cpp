@@ -35,28 +35,62 @@ std::int64_t Now()
 
 constexpr std::string_view kTries = "tries";
 
-/// A name shows as it is written: no control character, NUL included, and no mark that turns the direction
-/// of what follows, with which one name could pass for another.
+/// The next code point of UTF-8 text at `at`, which it passes; a byte that starts none stands for itself.
+char32_t NextCodePoint(std::string_view text, std::size_t& at)
+{
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t point = following == 0 ? lead : lead & (0x3F >> following);
+    for (int i = 0; i < following && at < text.size(); ++i)
+        point = (point << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
+    return point;
+}
+
+/// What a name must not hold: control characters, NUL included; the format characters, which show as
+/// nothing or turn the direction of what follows, so that one name could pass for another; and the line and
+/// paragraph separators.
+bool IsHidden(char32_t point)
+{
+    struct Span {
+        char32_t first;
+        char32_t last;
+    };
+    static constexpr std::array<Span, 23> kHidden{{
+        {0x00, 0x1F},       {0x7F, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},
+        {0x6DD, 0x6DD},     {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},
+        {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
+        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    }};
+    return std::ranges::any_of(kHidden,
+                               [point](Span span) { return point >= span.first && point <= span.last; });
+}
+
 void CheckShownName(const char* field, std::string_view name)
 {
-    constexpr std::array<std::string_view, 12> kDirectionMarks{"\u061C", "\u200E", "\u200F", "\u202A",
-                                                               "\u202B", "\u202C", "\u202D", "\u202E",
-                                                               "\u2066", "\u2067", "\u2068", "\u2069"};
-    const bool hasControl =
-        std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
-    // U+0080 to U+009F.
-    bool hasWideControl = false;
-    for (std::size_t at = 0; at + 1 < name.size(); ++at)
-        hasWideControl =
-            hasWideControl || (name[at] == '\xC2' && static_cast<unsigned char>(name[at + 1]) >= 0x80 &&
-                               static_cast<unsigned char>(name[at + 1]) <= 0x9F);
-    if (hasControl || hasWideControl || std::ranges::any_of(kDirectionMarks, [name](std::string_view mark) {
-            return name.find(mark) != std::string_view::npos;
-        }))
-        throw Refusal(HttpStatus::BadRequest,
-                      "\"{}\" must not hold control characters or marks that turn the text's direction",
-                      field);
+    for (std::size_t at = 0; at < name.size();)
+        if (IsHidden(NextCodePoint(name, at)))
+            throw Refusal(HttpStatus::BadRequest,
+                          "\"{}\" must not hold control characters or marks that turn the text's direction",
+                          field);
 }
+
+/// As the game shows its flag: two capital letters, or nothing when the device names no country.
+void CheckCountry(std::string_view country)
+{
+    if (!country.empty() &&
+        (country.size() != 2 || !std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; })))
+        throw Refusal(HttpStatus::BadRequest, "\"country\" must be a code of two capital letters");
+}
+
+/// A token found good is taken as such without the file for this long.
+constexpr std::chrono::seconds kTokenKnownFor{60};
+constexpr std::size_t kMostKnownTokens = 100'000;
+/// Addresses remembered for each account, and accounts remembered at all.
+constexpr std::size_t kWaysInPerAccount = 8;
+constexpr std::size_t kMostAccountsKnown = 200'000;
+/// A page further down than this is never asked for by the game.
+constexpr std::int64_t kDeepestRank = 1'000'000;
 constexpr std::string_view kNewAccounts = "new accounts from this address";
 
 /// As `ToJson` makes it.
@@ -96,10 +130,15 @@ struct Backend::Call {
     /// Only those are limited.
     bool FromOutside() const { return !address.empty(); }
 
-    Leaderboard Board(Connection& connection) const
+    std::string BoardId() const
     {
-        return {connection, fields.Text("board", kLongestName)};
+        std::string board = fields.Text("board", kLongestName);
+        if (std::ranges::find(kBoards, board) == kBoards.end())
+            throw Refusal(HttpStatus::NotFound, "no such board");
+        return board;
     }
+
+    Leaderboard Board(Connection& connection) const { return {connection, BoardId()}; }
 };
 
 BackendReply BackendReply::Failure(HttpStatus status, std::string_view reason)
@@ -121,14 +160,25 @@ void Backend::Open()
     m_database.Write([](Connection&) {});
 }
 
+Json Backend::Parse(std::string_view body)
+{
+    return Json::parse(body, nullptr, false);
+}
+
 BackendReply Backend::Handle(std::string_view operation, const std::string& token, std::string_view body,
                              const std::string& address)
 {
+    if (body.size() > kLongestBody)
+        return BackendReply::Failure(HttpStatus::TooLarge,
+                                     fmt::format("a request is at most {} bytes", kLongestBody));
+    return HandleParsed(operation, token, Parse(body), address);
+}
+
+BackendReply Backend::HandleParsed(std::string_view operation, const std::string& token, const Json& request,
+                                   const std::string& address)
+{
     try {
         const Handler handler = HandlerOf(operation);
-        if (body.size() > kLongestBody)
-            throw Refusal(HttpStatus::TooLarge, "a request is at most {} bytes", kLongestBody);
-        const Json request = Json::parse(body, nullptr, false);
         return {HttpStatus::Ok, (this->*handler)({token, address, RequestFields(request)})};
     } catch (const Refusal& refusal) {
         return BackendReply::Failure(refusal.status, refusal.what());
@@ -139,28 +189,100 @@ BackendReply Backend::Handle(std::string_view operation, const std::string& toke
     }
 }
 
-Work Backend::WorkOf(std::string_view operation, std::string_view body)
+std::optional<BackendReply> Backend::AnswerAtOnce(std::string_view operation, const std::string& token,
+                                                  const Json& request)
+{
+    try {
+        if (operation != "ping" && operation != "scores")
+            return std::nullopt;
+        const RequestFields fields(request);
+        if (operation == "ping" && !fields.Flag("onlyIfAuthenticated"))
+            return BackendReply{HttpStatus::Ok, "{}", ""};
+        if (!KnownHolder(token))
+            return std::nullopt;
+        if (operation == "ping")
+            return BackendReply{HttpStatus::Ok, "{}", ""};
+        const auto key =
+            std::tuple(fields.Text("board", kLongestName), fields.Number("from", 1, kDeepestRank),
+                       fields.Number("count", 1, kMostScores));
+        const std::shared_lock lock(m_pages.guard);
+        const auto page = m_pages.texts.find(key);
+        if (page == m_pages.texts.end() || page->second.first != m_writes.load())
+            return std::nullopt;
+        return BackendReply{HttpStatus::Ok, page->second.second, ""};
+    } catch (const std::exception&) {
+        // Told by `Handle`, where it is read again.
+        return std::nullopt;
+    }
+}
+
+Work Backend::WorkOf(std::string_view operation)
 {
     static const std::map<std::string_view, Work> kinds{
-        {"createAccount", Work::Hash}, {"login", Work::Hash},      {"loginOutside", Work::Quick},
-        {"updateUser", Work::Write},   {"search", Work::Search},   {"reportScore", Work::Write},
-        {"scores", Work::Inline},      {"ownScore", Work::Inline},
+        {"createAccount", Work::Hash}, {"login", Work::Quick},   {"loginOutside", Work::Quick},
+        {"updateUser", Work::Write},   {"search", Work::Search}, {"reportScore", Work::Write},
     };
     const auto kind = kinds.find(operation);
-    if (kind == kinds.end())
-        return Work::Inline;
-    if (operation != "login")
-        return kind->second;
-    // A device's password, or a name nobody has, needs no hash.
+    return kind == kinds.end() ? Work::Read : kind->second;
+}
+
+std::variant<Work, BackendReply> Backend::WorkOfLogin(const Json& request, const std::string& address)
+{
     try {
-        const Json request = Json::parse(body, nullptr, false);
         const std::string name = RequestFields(request).Text("userName", kLongestName);
         std::optional<Account> account;
         m_database.Read([&](Connection& connection) { account = Accounts(connection).FindByName(name); });
-        return account && account->passwordHash ? Work::Hash : Work::Quick;
+        // A device's password, or a name nobody has, needs no hash.
+        if (!account || !account->passwordHash)
+            return Work::Quick;
+        if (Knows(account->id, address))
+            return Work::HashAhead;
+        // Told here, before a guess takes a place in the queue of hashes; `Login` counts it.
+        if (!address.empty()) {
+            m_wrongByAddress.Check(address, kTries);
+            m_guessesByAccount.Check(name, kTries);
+        }
+        return Work::Hash;
+    } catch (const Refusal& refusal) {
+        return BackendReply::Failure(refusal.status, refusal.what());
     } catch (const std::exception&) {
+        // `Login` tells what is wrong.
         return Work::Quick;
     }
+}
+
+bool Backend::Knows(UserId user, const std::string& address)
+{
+    if (address.empty())
+        return false;
+    const std::scoped_lock lock(m_remembering);
+    const auto ways = m_waysIn.find(user);
+    return ways != m_waysIn.end() && std::ranges::find(ways->second, address) != ways->second.end();
+}
+
+void Backend::Remember(UserId user, const std::string& address)
+{
+    if (address.empty())
+        return;
+    const std::scoped_lock lock(m_remembering);
+    if (m_waysIn.size() >= kMostAccountsKnown && !m_waysIn.contains(user))
+        m_waysIn.clear();
+    std::vector<std::string>& ways = m_waysIn[user];
+    std::erase(ways, address);
+    if (ways.size() >= kWaysInPerAccount)
+        ways.erase(ways.begin());
+    ways.push_back(address);
+}
+
+std::optional<UserId> Backend::KnownHolder(const std::string& token)
+{
+    if (token.empty())
+        return std::nullopt;
+    const std::shared_lock lock(m_tokens.guard);
+    const auto holder = m_tokens.holders.find(token);
+    if (holder == m_tokens.holders.end() || holder->second.second <= std::chrono::steady_clock::now())
+        return std::nullopt;
+    return holder->second.first;
 }
 
 Backend::Handler Backend::HandlerOf(std::string_view operation)
@@ -217,7 +339,6 @@ std::string Backend::Login(const Call& call)
     const std::string password = call.fields.Text("password", kLongestSecret);
     // Each try from outside is counted before it is checked, and given back if it was right, so that a crowd
     // of guesses at once cannot pass the limit together.
-    const bool hasGuessedWrong = call.FromOutside() && m_wrongByAddress.Count(call.address) > 0;
     if (call.FromOutside())
         m_wrongByAddress.Take(call.address, kTries);
 
@@ -227,10 +348,11 @@ std::string Backend::Login(const Call& call)
         account = Accounts(connection).FindByName(name);
         holder = Accounts(connection).HolderOf(password, SecretKind::DevicePassword, Now());
     });
-    // A device password cannot be guessed and costs no hash, so its account is never spaced. Nor is anyone
-    // who has not guessed wrong: a stranger who knows a player's name cannot keep the player out.
+    // A device password cannot be guessed and costs no hash, so its account is never spaced. Nor is an
+    // address that has logged into the account before: a stranger who knows a player's name cannot keep the
+    // player out.
     const bool byDevice = account && !account->passwordHash;
-    if (hasGuessedWrong && !byDevice) {
+    if (call.FromOutside() && !byDevice && !Knows(account ? account->id : 0, call.address)) {
         try {
             m_guessesByAccount.Take(name, kTries);
         } catch (const Refusal&) {
@@ -248,6 +370,7 @@ std::string Backend::Login(const Call& call)
     }
     if (call.FromOutside())
         m_wrongByAddress.GiveBack(call.address);
+    Remember(account->id, call.address);
 
     Json reply;
     m_database.Write([&](Connection& connection) {
@@ -285,6 +408,7 @@ std::string Backend::LoginOutside(const Call& call)
         reply = StartSession(connection, *account);
         reply["password"] = accounts.Issue(account->id, SecretKind::DevicePassword);
     });
+    Remember(reply["id"].get<UserId>(), call.address);
     return ToText(reply);
 }
 
@@ -295,6 +419,8 @@ std::string Backend::UpdateUser(const Call& call)
     for (const char* shown : {"name", "userName"})
         if (const auto name = values.find(shown); name != values.end())
             CheckShownName(shown, name->second);
+    if (const auto country = values.find("country"); country != values.end())
+        CheckCountry(country->second);
     const bool replace = call.fields.Flag("replace");
     const bool refresh = call.fields.Flag("refresh");
 
@@ -340,12 +466,12 @@ std::string Backend::ReportScore(const Call& call)
 std::string Backend::Scores(const Call& call)
 {
     Caller(call);
-    const std::int64_t from = call.fields.Number("from", 1, kLargestNumber);
+    const std::int64_t from = call.fields.Number("from", 1, kDeepestRank);
     const std::int64_t count = call.fields.Number("count", 1, kMostScores);
 
     // The page is asked for more than anything else, and changes only with a write. One that was written
     // before a write that ended after its reading began is never kept past that write.
-    auto key = std::tuple(call.fields.Text("board", kLongestName), from, count);
+    auto key = std::tuple(call.BoardId(), from, count);
     const std::uint64_t writes = m_writes.load();
     {
         const std::shared_lock lock(m_pages.guard);
@@ -386,6 +512,10 @@ UserId Backend::Caller(const Call& call)
     });
     if (!user)
         throw Refusal(HttpStatus::Unauthorized, "not logged in");
+    const std::scoped_lock lock(m_tokens.guard);
+    if (m_tokens.holders.size() >= kMostKnownTokens)
+        m_tokens.holders.clear();
+    m_tokens.holders[call.token] = {*user, std::chrono::steady_clock::now() + kTokenKnownFor};
     return *user;
 }
 

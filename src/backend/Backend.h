@@ -12,6 +12,8 @@
 #include <random>
 #include <shared_mutex>
 #include <tuple>
+#include <unordered_map>
+#include <variant>
 
 namespace fc {
 
@@ -31,9 +33,11 @@ struct AccountLimits {
 
 /// Where a request is answered, so that costly work keeps nobody else waiting.
 enum class Work {
-    Inline, ///< quick, and never waits for a writer: answered wherever the request was read
-    Quick,  ///< writes, but needs no hash
-    Hash,   ///< checks or makes a password hash
+    Read,  ///< reads the file: a page of scores, a player's own score, a ping with a token
+    Quick, ///< writes, but needs no hash; a login is first read here to learn whether it does
+    Hash,  ///< checks or makes a password hash
+    /// The same, for an address that has logged into the account before: it is taken first.
+    HashAhead,
     Search,
     Write, ///< a player's own
 };
@@ -67,13 +71,34 @@ public:
     /// Opens the file now instead of on first need, and throws if that fails.
     void Open();
 
-    /// Where `Handle` should be called for this request; reads what it must to tell. Never throws.
-    Work WorkOf(std::string_view operation, std::string_view body);
+    /// The boards that the game keeps; a request for any other is refused.
+    static constexpr std::array<std::string_view, 1> kBoards{"1"};
+
+    /// A request's body, read once where it arrived: anything but an object is refused by `Handle`.
+    static nlohmann::json Parse(std::string_view body);
+
+    /// The answer, when it needs nothing from the file: a ping without a token, or one with a token that was
+    /// lately found good, and a page of scores kept since the last write to a caller with such a token.
+    /// Never throws.
+    std::optional<BackendReply> AnswerAtOnce(std::string_view operation, const std::string& token,
+                                             const nlohmann::json& request);
+
+    /// Where `Handle` should be called for an operation that `AnswerAtOnce` did not answer. A login goes to
+    /// `Work::Quick`, where `WorkOfLogin` tells where it goes on.
+    static Work WorkOf(std::string_view operation);
+
+    /// Reads the account a login is for: `Work::Quick` when it needs no hash (a device's password, a name
+    /// nobody has), `Work::HashAhead` from an address that has logged into it before, else `Work::Hash`; or
+    /// the refusal of a guess that is not due. Never throws.
+    std::variant<Work, BackendReply> WorkOfLogin(const nlohmann::json& request, const std::string& address);
 
     /// Never throws, and a request that fails has changed nothing. `address` is the caller's, and empty for a
     /// call from within the process.
     BackendReply Handle(std::string_view operation, const std::string& token, std::string_view body,
                         const std::string& address = "");
+    /// The same, for a body that `Parse` has read.
+    BackendReply HandleParsed(std::string_view operation, const std::string& token,
+                              const nlohmann::json& request, const std::string& address = "");
 
 private:
     struct Call;
@@ -95,6 +120,10 @@ private:
     nlohmann::json StartSession(Connection& connection, const Account& account) const;
     std::string FreeUserName(Accounts& accounts);
     std::int64_t Roll(std::int64_t limit);
+    /// Whether the address has logged into the account before, as far as this process has seen.
+    bool Knows(UserId user, const std::string& address);
+    void Remember(UserId user, const std::string& address);
+    std::optional<UserId> KnownHolder(const std::string& token);
 
     Database m_database;
     const HashEffort m_hashEffort;
@@ -114,6 +143,18 @@ private:
     Pages m_pages;
     /// Of the writes that can change a page: scores and custom data.
     std::atomic<std::uint64_t> m_writes = 0;
+
+    /// Tokens lately found good, and when that stops counting. They let a caller read what any player can
+    /// see without a read of the file.
+    struct KnownTokens {
+        std::shared_mutex guard;
+        std::unordered_map<std::string, std::pair<UserId, std::chrono::steady_clock::time_point>> holders;
+    };
+    KnownTokens m_tokens;
+
+    /// The addresses that logged into each account, the latest few, kept in memory: a restart forgets them.
+    std::mutex m_remembering;
+    std::unordered_map<UserId, std::vector<std::string>> m_waysIn;
 };
 
 } // namespace fc

@@ -280,7 +280,9 @@ TEST_F(BackendTest, OwnPositionsAgreeWithTheBoard)
     const std::vector tokens{AddPlayer("a", 900), AddPlayer("b", 300), AddPlayer("c", 1000),
                              AddPlayer("d", 300)};
     Ask("reportScore", {{"board", "1"}, {"value", 20}}, tokens[0]);
-    Ask("reportScore", {{"board", "2"}, {"value", 5000}}, tokens[1]);
+    // Only the game's boards are kept.
+    const BackendReply elsewhere = backend.Handle("reportScore", tokens[1], R"({"board":"2","value":5000})");
+    EXPECT_EQ(elsewhere.status, HttpStatus::NotFound) << elsewhere.body;
 
     const Json scores = Ask("scores", {{"board", "1"}, {"from", 1}, {"count", 50}}, tokens[0])["scores"];
     ASSERT_EQ(scores.size(), 4u);
@@ -388,7 +390,8 @@ TEST_F(BackendTest, ConnectionsAreCappedAndClosedOnTime)
         EXPECT_LT(taken, limit + std::chrono::seconds(1));
     };
 
-    // Two from one address, a third from there is turned away; one from elsewhere fills the server.
+    // Two from one address, a third from there is turned away; one from elsewhere fills the server (a
+    // newcomer would now take the place of the longest idle of them).
     const std::array<int, 2> held{Connect(server), Connect(server)};
     const auto start = steady_clock::now();
     EXPECT_THAT(ReadToEnd(Connect(server)), HasSubstr("too many connections from this address"));
@@ -396,7 +399,6 @@ TEST_F(BackendTest, ConnectionsAreCappedAndClosedOnTime)
     const int other = Connect(server, "127.0.0.2");
     SendText(other, "POST /v1/ping HTTP/1.1\r\n");
     const auto first = steady_clock::now();
-    EXPECT_THAT(ReadToEnd(Connect(server, "127.0.0.3")), HasSubstr("the server is full"));
 
     // One may ask as often as the answers say, and then it is closed.
     std::string pings;
@@ -440,8 +442,11 @@ TEST_F(BackendTest, GuessesAndNewAccountsAreLimitedWithAReason)
     const Json right{{"userName", "carol"}, {"password", "right"}};
     const Json wrong{{"userName", "carol"}, {"password", "wrong"}};
     expect(Post(server, "127.0.0.1", "createAccount", right), 200, "id");
+    // The owner's usual address.
+    expect(Post(server, "127.0.0.4", "login", right), 200, "token");
 
-    // Past its share, the account is guessed at from addresses that guessed wrong once in each 20 s.
+    // Past its share, the account is guessed at from any address it has not been logged into from once in
+    // each 20 s.
     for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.2", "127.0.0.3"})
         expect(Post(server, from, "login", wrong), 401, "wrong user name or password");
     // Told to wait, the caller hears so only after a pause, and a loop of tries gets nowhere fast.
@@ -449,7 +454,8 @@ TEST_F(BackendTest, GuessesAndNewAccountsAreLimitedWithAReason)
     expect(Post(server, "127.0.0.2", "login", wrong), 429, "too many tries, wait (20|19) s");
     EXPECT_GE(std::chrono::steady_clock::now() - asked, HttpServer::kHold);
     expect(Post(server, "127.0.0.3", "login", right), 429, "too many tries, wait 1[0-9] s");
-    // The owner, from anywhere else, is let in at once, and the guesses go on being spaced.
+    expect(Post(server, "127.0.0.9", "login", wrong), 429, "too many tries, wait 1[0-9] s");
+    // The owner, from where they logged in before, is let in at once, and the guesses go on being spaced.
     const auto owner = std::chrono::steady_clock::now();
     expect(Post(server, "127.0.0.4", "login", right), 200, "token");
     EXPECT_LT(std::chrono::steady_clock::now() - owner, std::chrono::milliseconds(500));
@@ -568,7 +574,9 @@ TEST_F(BackendTest, ANameShowsAsItIsWritten)
     const std::string token = AddPlayer("ann", 100);
     for (const std::string& name :
          {std::string("nul\0name", 8), std::string("tab\tname"), std::string("\u202Enimda"),
-          std::string("a\u2066b"), std::string("c\u0085d"), std::string("del\x7f")}) {
+          std::string("a\u2066b"), std::string("c\u0085d"), std::string("del\x7f"),
+          std::string("adm\u200Bin"), std::string("admin\uFEFF"), std::string("two\u2028lines"),
+          std::string("soft\u00ADhyphen"), std::string("tag\U000E0041")}) {
         const BackendReply created =
             backend.Handle("createAccount", "", Json{{"userName", name}, {"password", "p"}}.dump());
         EXPECT_EQ(created.status, HttpStatus::BadRequest) << name;
@@ -578,6 +586,100 @@ TEST_F(BackendTest, ANameShowsAsItIsWritten)
         EXPECT_EQ(updated.status, HttpStatus::BadRequest) << name;
     }
     Ask("createAccount", {{"userName", "Zo\u00eb \u2606 \u0645\u0631\u064a\u0645"}, {"password", "p"}});
+
+    // The country shows as a flag: a code of two capitals, or none.
+    for (const char* country : {"\u202E", "FIN", "fi", "F", "F\u200B"}) {
+        const BackendReply updated =
+            backend.Handle("updateUser", token, Json{{"customData", {{"country", country}}}}.dump());
+        EXPECT_EQ(updated.status, HttpStatus::BadRequest) << country;
+    }
+    for (const char* country : {"FI", ""})
+        Ask("updateUser", {{"customData", {{"country", country}}}}, token);
+}
+
+TEST_F(BackendTest, APageFarDownTheBoardIsTheOneCountedFromTheTop)
+{
+    // Ties in the middle and at the end, so that a page starts and ends among equal scores.
+    std::vector<std::string> tokens;
+    for (const int score : {50, 40, 40, 40, 30, 20, 20, 10, 10, 10, 10})
+        tokens.push_back(AddPlayer(fmt::format("p{}", tokens.size()), score));
+    const Json all = Ask("scores", {{"board", "1"}, {"from", 1}, {"count", 100}}, tokens[0])["scores"];
+    ASSERT_EQ(all.size(), 11u);
+    for (std::size_t i = 1; i < all.size(); ++i)
+        EXPECT_TRUE(all[i - 1]["value"] > all[i]["value"] ||
+                    (all[i - 1]["value"] == all[i]["value"] && all[i - 1]["id"] < all[i]["id"]));
+    for (int from = 1; from <= 12; ++from)
+        for (const int count : {1, 3}) {
+            const Json page =
+                Ask("scores", {{"board", "1"}, {"from", from}, {"count", count}}, tokens[0])["scores"];
+            ASSERT_EQ(page.size(), std::min<std::size_t>(count, from > 11 ? 0 : 12 - from)) << from;
+            for (std::size_t i = 0; i < page.size(); ++i) {
+                EXPECT_EQ(page[i], all[static_cast<std::size_t>(from - 1) + i]) << from << " " << count;
+                EXPECT_EQ(page[i]["rank"], from + static_cast<int>(i));
+            }
+        }
+    const BackendReply tooDeep =
+        backend.Handle("scores", tokens[0], R"({"board":"1","from":1000001,"count":1})");
+    EXPECT_EQ(tooDeep.status, HttpStatus::BadRequest) << tooDeep.body;
+}
+
+TEST_F(BackendTest, AClientThatNeverReadsHoldsUpNoOne)
+{
+    // One event loop: whatever waits for the silent client would keep everybody else waiting.
+    const HttpServer server(backend, "127.0.0.1", 0, {.ioThreads = 1});
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 1024;
+    setsockopt(silent, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    const sockaddr_in address{
+        AF_INET, htons(static_cast<std::uint16_t>(server.Port())), {htonl(INADDR_LOOPBACK)}, {}};
+    ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const timeval patience{.tv_sec = 0, .tv_usec = 100'000};
+    setsockopt(silent, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    std::string requests;
+    for (int i = 0; i < 20'000; ++i)
+        requests += "POST /v1/ping HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}";
+    SendText(silent, requests);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Post(server, "127.0.0.2", "ping", Json::object()).status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    close(silent);
+}
+
+TEST_F(BackendTest, WhenAllPlacesAreTakenANewcomerTakesTheLongestIdle)
+{
+    const HttpServer server(backend, "127.0.0.1", 0, {.connections = 2, .idle = std::chrono::seconds(5)});
+    const int longest = Connect(server, "127.0.0.3");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const int later = Connect(server, "127.0.0.4");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Post(server, "127.0.0.2", "ping", Json::object()).status, 200);
+    EXPECT_EQ(ReadToEnd(longest), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    close(later);
+}
+
+TEST_F(BackendTest, WhenTheMemoryIsFullTheSlowestRequestGivesWay)
+{
+    // Room for about four requests of 12 KB on their way.
+    const HttpServer server(backend, "127.0.0.1", 0, {.bodyMemory = 64 << 10});
+    const std::string head = "POST /v1/ping HTTP/1.1\r\nContent-Length: 12000\r\n\r\n{";
+    std::vector<int> slow;
+    for (int i = 0; i < 6; ++i) {
+        slow.push_back(Connect(server, "127.0.0.3"));
+        SendText(slow.back(), head);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // A newcomer is served; the oldest were given up for the others, and told why.
+    EXPECT_EQ(Post(server, "127.0.0.2", "ping", Json::object()).status, 200);
+    const std::string oldest = ReadToEnd(slow.front());
+    EXPECT_THAT(oldest, HasSubstr("503"));
+    EXPECT_THAT(oldest, HasSubstr("the server is busy"));
+    SendText(slow.back(), std::string(11998, ' ') + "}");
+    EXPECT_THAT(ReadToEnd(slow.back()), HasSubstr("HTTP/1.1 200"));
+    for (std::size_t i = 1; i + 1 < slow.size(); ++i)
+        close(slow[i]);
 }
 
 } // namespace

@@ -75,9 +75,11 @@ void AddLimits(CLI::App& app, fc::ServerLimits& server, fc::AccountLimits& accou
     AddLimit(app, "--requests-per-connection", server.requestsPerConnection, "Then the connection is closed");
     AddLimit(app, "--header-bytes", server.headerBytes, "A request's headers are at most this long");
     AddLimit(app, "--body-memory", server.bodyMemory,
-             "Bytes of larger bodies that may be arriving at once, in all");
+             "Bytes that connections may hold at once, read buffers and bodies, in all; then the slowest "
+             "requests are given up");
     AddCount(app, "--io-threads", server.ioThreads,
              "Threads that carry the connections and answer cheap requests; 0 for one a core, up to 16");
+    AddLane(app, "read", server.reading, "Threads for reads: pages of scores, own scores");
     AddLane(app, "quick", server.quick, "Threads for device logins");
     AddLane(app, "hash", server.hashing, "Threads that check and make passwords, 64 MiB each");
     AddLane(app, "search", server.searching, "Threads for searches");

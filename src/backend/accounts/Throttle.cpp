@@ -79,14 +79,26 @@ void Spacing::Take(const std::string& key, std::string_view what)
 {
     const Clock::time_point now = Clock::now();
     const std::scoped_lock lock(m_counting);
+    if (Record* record = DueLocked(key, what, now))
+        record->nextDue = now + m_share;
+}
+
+void Spacing::Check(const std::string& key, std::string_view what)
+{
+    const std::scoped_lock lock(m_counting);
+    DueLocked(key, what, Clock::now());
+}
+
+Spacing::Record* Spacing::DueLocked(const std::string& key, std::string_view what, Clock::time_point now)
+{
     const auto record = m_records.find(key);
     if (record == m_records.end() || record->second.windowEnd <= now || record->second.wrong < m_allowed)
-        return;
+        return nullptr;
     if (record->second.nextDue > now) {
         const auto wait = std::chrono::ceil<std::chrono::seconds>(record->second.nextDue - now);
         throw Refusal(HttpStatus::TooManyRequests, "too many {}, wait {} s", what, wait.count());
     }
-    record->second.nextDue = now + m_share;
+    return &record->second;
 }
 
 void Spacing::CountWrong(const std::string& key)

@@ -53,6 +53,8 @@ public:
     /// Throws a `Refusal` that says how long to wait when the key's next try is not due yet; otherwise the
     /// next is due a share later.
     void Take(const std::string& key, std::string_view what);
+    /// Throws as `Take` does, but leaves the next try due when it was.
+    void Check(const std::string& key, std::string_view what);
     void CountWrong(const std::string& key);
 
 private:
@@ -61,6 +63,9 @@ private:
         Clock::time_point nextDue;
         int wrong = 0;
     };
+
+    /// The key's record when it is spaced and its next try is due; nothing when it is not spaced.
+    Record* DueLocked(const std::string& key, std::string_view what, Clock::time_point now);
 
     const int m_allowed;
     const std::chrono::seconds m_window;

@@ -6,13 +6,18 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/chrono.h>
+#include <malloc.h>
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include <sys/resource.h>
 
 #include <atomic>
+#include <filesystem>
+#include <map>
 #include <mutex>
 #include <thread>
+#include <variant>
 
 namespace fc {
 namespace {
@@ -24,32 +29,53 @@ using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
 using Parser = http::request_parser<http::string_body>;
 
-/// What is read from a socket at most at once.
-constexpr std::size_t kReadSize = 16 << 10;
+/// What is read from a socket at most at once: a request of the game's in one read, most often, and
+/// little held by a crowd of slow ones.
+constexpr std::size_t kReadSize = 4 << 10;
 /// What a closing connection still reads and throws away, so that its answer is not lost to a reset.
 constexpr std::size_t kMostDrained = 1 << 20;
 constexpr std::chrono::seconds kDrainTime{2};
 constexpr std::chrono::seconds kLongestWrite{10};
-constexpr std::size_t kOwnDescriptors = 64;
+/// Connections told at once that there is no room, at most, and as many given up for a newcomer: descriptors
+/// kept for them beyond the limit of connections. Fewer under a low limit of files.
+constexpr std::size_t kMostRefusing = 256;
+constexpr std::size_t kFewestRefusing = 4;
+/// Of each connection to the file: the file, its log and the log's index.
+constexpr std::size_t kDescriptorsPerReader = 3;
+/// For the log and whatever a library opens now and then.
+constexpr std::size_t kSpareDescriptors = 16;
+/// How often the memory that a crowd left is looked at.
+constexpr std::chrono::seconds kTrimPause{2};
+/// A crowd this large, gone, leaves memory worth giving back.
+constexpr std::size_t kTrimAfter = 8 << 20;
+
+/// Counted by share: an IPv6 client has a /64 of its own to choose its addresses from.
+std::string ShareKey(const asio::ip::address& address)
+{
+    if (!address.is_v6())
+        return address.to_string();
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
+/// What the process holds now, the listening socket and the event loops included.
+std::size_t OpenDescriptors()
+{
+    std::error_code error;
+    std::size_t count = 0;
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
+         entry.increment(error))
+        ++count;
+    return count;
+}
 
 std::string_view ReasonPhrase(HttpStatus status)
 {
-    switch (status) {
-    case HttpStatus::Ok: return "OK";
-    case HttpStatus::BadRequest: return "Bad Request";
-    case HttpStatus::Unauthorized: return "Unauthorized";
-    case HttpStatus::NotFound: return "Not Found";
-    case HttpStatus::RequestTimeout: return "Request Timeout";
-    case HttpStatus::Conflict: return "Conflict";
-    case HttpStatus::TooLarge: return "Content Too Large";
-    case HttpStatus::UnsupportedEncoding: return "Unsupported Media Type";
-    case HttpStatus::TooManyRequests: return "Too Many Requests";
-    case HttpStatus::HeadersTooLarge: return "Request Header Fields Too Large";
-    case HttpStatus::ServerError: return "Internal Server Error";
-    case HttpStatus::NotImplemented: return "Not Implemented";
-    case HttpStatus::Unavailable: return "Service Unavailable";
-    }
-    return "Unknown";
+    return http::obsolete_reason(static_cast<http::status>(status));
 }
 
 /// The time in an answer's Date header, made once a second on each thread.
@@ -132,53 +158,137 @@ private:
     std::size_t m_read = 0;
 };
 
+class Session;
+
+/// A request that has begun to arrive and not ended, with what its connection holds.
+struct Partial {
+    std::weak_ptr<Session> session;
+    const Session* who;
+    const std::atomic<std::size_t>* held;
+    bool shedding = false;
+};
+using Partials = std::multimap<Clock::time_point, Partial>;
+
 } // namespace
 
 struct HttpServer::Impl {
     Impl(Backend& owner, const std::string& host, int wanted, const ServerLimits& given);
     ~Impl();
 
-    /// Takes a place for a newcomer, or says why there is none.
+    /// Takes a place for a newcomer, or says why there is none. When all are taken, the slowest request
+    /// under way gives its place up instead. An empty reason is a refusal that cannot even be told.
     std::optional<std::string_view> Admit(const std::string& address)
     {
-        const std::scoped_lock lock(counting);
-        if (open >= limits.connections)
-            return "the server is full";
-        std::size_t& fromThere = perAddress[address];
-        if (fromThere >= limits.connectionsPerAddress)
-            return "too many connections from this address";
-        ++fromThere;
-        ++open;
-        return std::nullopt;
+        {
+            const std::scoped_lock lock(counting);
+            std::size_t& fromThere = perAddress[address];
+            if (fromThere < limits.connectionsPerAddress &&
+                (open < limits.connections || (shedding < mostRefusing && ShedSlowest(1, nullptr) > 0))) {
+                ++fromThere;
+                ++open;
+                peakOpen = std::max(peakOpen, open);
+                crowded = open >= limits.connections * 3 / 4;
+                return std::nullopt;
+            }
+            const std::string_view reason = fromThere >= limits.connectionsPerAddress
+                                                ? "too many connections from this address"
+                                                : "the server is full";
+            if (fromThere == 0)
+                perAddress.erase(address);
+            if (refusing >= mostRefusing)
+                return "";
+            ++refusing;
+            return reason;
+        }
     }
 
     void Leave(const std::string& address)
     {
         const std::scoped_lock lock(counting);
         --open;
+        crowded = open >= limits.connections * 3 / 4;
         if (--perAddress[address] == 0)
             perAddress.erase(address);
     }
 
-    bool ReserveBody(std::size_t bytes)
+    void Refused()
     {
-        std::size_t taken = bodyBytes.load();
-        do {
-            if (taken + bytes > limits.bodyMemory)
-                return false;
-        } while (!bodyBytes.compare_exchange_weak(taken, taken + bytes));
-        return true;
+        const std::scoped_lock lock(counting);
+        --refusing;
+    }
+
+    void Shed()
+    {
+        const std::scoped_lock lock(counting);
+        --shedding;
+    }
+
+    /// Counts `bytes` more that a connection holds. Past the budget, the slowest partial requests but
+    /// `self`'s are given up for them; false when there are none to give up.
+    bool Hold(std::size_t bytes, const Session* self)
+    {
+        const std::size_t now = held.fetch_add(bytes) + bytes;
+        if (now <= limits.bodyMemory || bytes == 0)
+            return true;
+        const std::scoped_lock lock(counting);
+        if (ShedSlowest(std::min(bytes, now - limits.bodyMemory), self) > 0)
+            return true;
+        held -= bytes;
+        return false;
+    }
+
+    void Release(std::size_t bytes) { held -= bytes; }
+
+    /// Gives up the oldest partial requests that are not already going, until they hold `bytes`, and says
+    /// how many; for a place (`self` empty), the oldest one, or an idle connection.
+    std::size_t ShedSlowest(std::size_t bytes, const Session* self);
+
+    Partials::iterator AddPartial(Clock::time_point started, Partial partial)
+    {
+        const std::scoped_lock lock(partialGuard);
+        return partials.emplace(started, std::move(partial));
+    }
+
+    void RemovePartial(Partials::iterator partial)
+    {
+        const std::scoped_lock lock(partialGuard);
+        partials.erase(partial);
+    }
+
+    Lane& LaneOf(Work work)
+    {
+        switch (work) {
+        case Work::Read: return reading;
+        case Work::Quick: return quick;
+        case Work::Hash:
+        case Work::HashAhead: return hashing;
+        case Work::Search: return searching;
+        case Work::Write: return writing;
+        }
+        return reading;
     }
 
     void Accept();
+    /// Gives back to the system the memory that a crowd took, once it has gone.
+    void Trim(const std::stop_token& stop);
 
     Backend& backend;
     ServerLimits limits;
     /// Before what holds the connections, which give their places back as they go.
     mutable std::mutex counting;
     std::size_t open = 0;
+    /// Of the refused connections, and of those given up, at most.
+    std::size_t mostRefusing = kMostRefusing;
+    std::size_t refusing = 0;
+    std::size_t shedding = 0;
+    std::size_t peakOpen = 0;
     std::unordered_map<std::string, std::size_t> perAddress;
-    std::atomic<std::size_t> bodyBytes = 0;
+    /// Bytes of read buffers and bodies.
+    std::atomic<std::size_t> held = 0;
+    /// Near the limit of connections: the idle ones may then be closed for newcomers too.
+    std::atomic<bool> crowded = false;
+    std::mutex partialGuard;
+    Partials partials;
 
     std::vector<std::unique_ptr<asio::io_context>> contexts;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
@@ -188,14 +298,18 @@ struct HttpServer::Impl {
     int port = 0;
 
     /// Their work, ended, still finds the contexts: it only queues there.
+    Lane reading;
     Lane quick;
     Lane hashing;
     Lane searching;
     Lane writing;
     std::vector<std::thread> threads;
+    std::jthread trimmer;
 };
 
 namespace {
+
+using Json = nlohmann::json;
 
 /// One client's connection, from its first byte to its close. It lives as long as an operation on it is
 /// under way; it is only ever touched from the thread of its own context.
@@ -210,8 +324,14 @@ public:
     ~Session()
     {
         GiveBackBody();
+        LeavePartials();
+        m_server.Release(m_bufferHeld);
         if (m_admitted)
             m_server.Leave(m_address);
+        else
+            m_server.Refused();
+        if (m_shedForPlace)
+            m_server.Shed();
     }
 
     asio::any_io_executor Executor() { return m_socket.get_executor(); }
@@ -219,13 +339,30 @@ public:
     /// Admitted in the order of arrival, or else told why not.
     void Start(std::optional<std::string_view> refusal)
     {
-        m_socket.set_option(Tcp::no_delay(true));
+        ErrorCode ignored;
+        m_socket.set_option(Tcp::no_delay(true), ignored);
         if (refusal) {
+            // Closed once told, without reading on: a crowd turned away keeps no descriptors waiting.
+            m_linger = false;
             Refuse(HttpStatus::Unavailable, *refusal);
             return;
         }
         m_admitted = true;
         WaitForRequest();
+    }
+
+    /// Gives its place up for others, if its request is still arriving: the read under way ends, and is
+    /// answered so. An idle connection is closed.
+    void Shed(bool forPlace)
+    {
+        m_shedForPlace = forPlace;
+        if (m_phase == Phase::Waiting)
+            Close();
+        else if (m_phase == Phase::Head || m_phase == Phase::Body) {
+            m_linger = false;
+            ErrorCode ignored;
+            m_socket.cancel(ignored);
+        }
     }
 
 private:
@@ -266,7 +403,10 @@ private:
             return;
         }
         m_buffer.shrink_to_fit();
+        CountBuffer();
         Arm(Clock::now() + m_server.limits.idle);
+        if (m_server.crowded)
+            JoinPartials(Clock::now());
         m_socket.async_wait(Tcp::socket::wait_read, [self = shared_from_this()](const ErrorCode& error) {
             if (!error && self->m_phase == Phase::Waiting)
                 self->BeginRequest();
@@ -275,8 +415,10 @@ private:
 
     void BeginRequest()
     {
+        LeavePartials();
         m_phase = Phase::Head;
         m_started = Clock::now();
+        m_reads = 0;
         m_head.Restart();
         m_checked = 0;
         m_parser.emplace();
@@ -291,13 +433,51 @@ private:
         return std::min(m_server.limits.headerArrival, m_server.limits.longestArrival);
     }
 
+    /// What the buffer holds is counted against the server's memory, which may give others up for it.
+    bool CountBuffer()
+    {
+        const std::size_t now = m_buffer.capacity();
+        if (now > m_bufferHeld && !m_server.Hold(now - m_bufferHeld, this))
+            return false;
+        if (now < m_bufferHeld)
+            m_server.Release(m_bufferHeld - now);
+        m_bufferHeld = now;
+        m_held = m_bufferHeld + m_reservedBody;
+        return true;
+    }
+
+    /// Among the requests that the slowest may be given up of, as of `since`.
+    void JoinPartials(Clock::time_point since)
+    {
+        if (!m_partial)
+            m_partial = m_server.AddPartial(since, {weak_from_this(), this, &m_held});
+    }
+
+    void LeavePartials()
+    {
+        if (m_partial)
+            m_server.RemovePartial(*m_partial);
+        m_partial.reset();
+    }
+
     void Receive()
     {
+        // Most requests come whole in their first read, and are never among those that could be given up.
+        if (m_reads++ > 0)
+            JoinPartials(m_started);
         const auto room = m_buffer.prepare(kReadSize);
+        if (!CountBuffer()) {
+            Refuse(HttpStatus::Unavailable, "the server is busy, try again in a moment");
+            return;
+        }
         m_socket.async_read_some(room, [self = shared_from_this()](const ErrorCode& error,
                                                                    std::size_t count) {
             self->m_buffer.commit(count);
-            if (self->m_expired) {
+            if (self->m_phase != Phase::Head && self->m_phase != Phase::Body)
+                return;
+            if (!self->m_linger)
+                self->Refuse(HttpStatus::Unavailable, "the server is busy, try again in a moment");
+            else if (self->m_expired) {
                 self->Refuse(HttpStatus::RequestTimeout,
                              fmt::format("a request must arrive whole within {} s",
                                          (self->m_phase == Phase::Head ? self->HeadTime()
@@ -379,16 +559,16 @@ private:
             return false;
         }
 
+        // The body's room is counted as soon as its length is known.
         const std::size_t body = codingCount > 0
                                      ? Backend::kLongestBody
                                      : static_cast<std::size_t>(m_parser->content_length().value_or(0));
-        if (body > HttpServer::kSmallBody) {
-            if (!m_server.ReserveBody(body)) {
-                Refuse(HttpStatus::Unavailable, "the server is busy, try again in a moment");
-                return false;
-            }
-            m_reservedBody = body;
+        if (!m_server.Hold(body, this)) {
+            Refuse(HttpStatus::Unavailable, "the server is busy, try again in a moment");
+            return false;
         }
+        m_reservedBody = body;
+        m_held = m_bufferHeld + m_reservedBody;
         m_phase = Phase::Body;
         Arm(m_started + m_server.limits.longestArrival);
         if (SameLetters(request[http::field::expect], "100-continue") && !m_parser->is_done())
@@ -396,26 +576,36 @@ private:
         return true;
     }
 
-    /// The client waits for leave to send its body; the body is read in the meantime all the same.
+    /// The client waits for leave to send its body; the body is read in the meantime all the same. An
+    /// answer made before this has gone waits for it.
     void SendContinue()
     {
         static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-        ErrorCode ignored;
-        asio::write(m_socket, asio::buffer(kContinue), ignored);
+        m_continuing = true;
+        asio::async_write(m_socket, asio::buffer(kContinue),
+                          [self = shared_from_this()](const ErrorCode& error, std::size_t) {
+                              self->m_continuing = false;
+                              if (error)
+                                  self->Close();
+                              else if (self->m_answerWaits)
+                                  self->Send();
+                          });
     }
 
     void GiveBackBody()
     {
-        if (m_reservedBody > 0)
-            m_server.bodyBytes -= m_reservedBody;
+        m_server.Release(m_reservedBody);
         m_reservedBody = 0;
+        m_held = m_bufferHeld;
     }
 
     void Dispatch()
     {
         m_phase = Phase::Working;
         Disarm();
+        LeavePartials();
         auto& request = m_parser->get();
+        m_keepAlive = m_parser->keep_alive();
         const std::string_view target = request.target();
         if (request.method() == http::verb::get && target == "/") {
             Answer({.body = "{}"});
@@ -428,48 +618,72 @@ private:
             return;
         }
 
-        Backend& backend = m_server.backend;
-        const std::string token = BearerToken(request);
-        const Work work = backend.WorkOf(operation, request.body());
-        if (work == Work::Inline) {
-            Answer(Handle(std::string(operation), token));
+        // Read here once; the body itself is let go before the work is done.
+        auto body = std::make_shared<const Json>(Backend::Parse(request.body()));
+        std::string name(operation);
+        std::string token = BearerToken(request);
+        m_parser.reset();
+        GiveBackBody();
+        if (std::optional<BackendReply> reply = m_server.backend.AnswerAtOnce(name, token, *body)) {
+            Answer(*reply);
             return;
         }
-        Lane& lane = work == Work::Quick    ? m_server.quick
-                     : work == Work::Hash   ? m_server.hashing
-                     : work == Work::Search ? m_server.searching
-                                            : m_server.writing;
-        auto reply = std::make_shared<BackendReply>();
+        Submit(Backend::WorkOf(name), name, token, body);
+    }
+
+    /// Hands the request to its lane; the answer comes back to this connection's thread.
+    void Submit(Work work, const std::string& operation, const std::string& token,
+                const std::shared_ptr<const Json>& body)
+    {
+        Lane& lane = m_server.LaneOf(work);
+        auto reply = std::make_shared<std::optional<BackendReply>>();
         const Lane::Verdict verdict = lane.Submit(
             m_address, token,
-            [self = shared_from_this(), reply, name = std::string(operation), token] {
-                *reply = self->Handle(name, token);
+            [self = shared_from_this(), reply, work, operation, token, body] {
+                *reply = self->Handle(work, operation, token, body);
             },
             [self = shared_from_this(), reply] {
-                asio::post(self->m_socket.get_executor(), [self, reply] { self->Answer(*reply); });
-            });
+                if (*reply)
+                    asio::post(self->m_socket.get_executor(), [self, reply] { self->Answer(**reply); });
+            },
+            work == Work::HashAhead);
+        // Held like any refusal to wait, so that a crowd turned away does not come back at once.
         if (verdict == Lane::Verdict::OverShare)
             Answer(BackendReply::Failure(HttpStatus::TooManyRequests, "too many requests at once, wait 1 s"));
         else if (verdict == Lane::Verdict::Busy)
             Answer(
-                BackendReply::Failure(HttpStatus::Unavailable, "the server is busy, try again in a moment"));
+                BackendReply::Failure(HttpStatus::Unavailable, "the server is busy, try again in a moment"),
+                true);
     }
 
-    /// On any thread: the request is not touched by any other while its answer is made.
-    BackendReply Handle(const std::string& operation, const std::string& token)
+    /// On a lane's thread. A login is read on the quick lane first, and goes on to the hashes if it must;
+    /// nothing is answered then.
+    std::optional<BackendReply> Handle(Work work, const std::string& operation, const std::string& token,
+                                       const std::shared_ptr<const Json>& body)
     {
-        BackendReply reply = m_server.backend.Handle(operation, token, m_parser->get().body(), m_address);
+        Backend& backend = m_server.backend;
+        if (work == Work::Quick && operation == "login") {
+            auto route = backend.WorkOfLogin(*body, m_address);
+            if (auto* refusal = std::get_if<BackendReply>(&route))
+                return std::move(*refusal);
+            if (const Work next = std::get<Work>(route); next != Work::Quick) {
+                asio::post(m_socket.get_executor(), [self = shared_from_this(), next, operation, token,
+                                                     body] { self->Submit(next, operation, token, body); });
+                return std::nullopt;
+            }
+        }
+        BackendReply reply = backend.HandleParsed(operation, token, *body, m_address);
         if (reply.status == HttpStatus::ServerError)
             spdlog::error("{}: {}", operation, reply.fault);
         return reply;
     }
 
-    void Answer(const BackendReply& reply)
+    void Answer(const BackendReply& reply, bool holdBack = false)
     {
         GiveBackBody();
-        const bool keep = m_parser->keep_alive() && ++m_served < m_server.limits.requestsPerConnection;
+        const bool keep = m_keepAlive && ++m_served < m_server.limits.requestsPerConnection;
         m_parser.reset();
-        Write(reply.status, reply.body, keep);
+        Write(reply.status, reply.body, keep, holdBack || reply.status == HttpStatus::TooManyRequests);
     }
 
     /// Refuses what has been read of a request, and closes the connection: nothing after it is read as a
@@ -477,15 +691,19 @@ private:
     void Refuse(HttpStatus status, std::string_view reason)
     {
         GiveBackBody();
+        LeavePartials();
         m_parser.reset();
         m_buffer.consume(m_buffer.size());
-        Write(status, BackendReply::Failure(status, reason).body, false);
+        m_buffer.shrink_to_fit();
+        CountBuffer();
+        Write(status, BackendReply::Failure(status, reason).body, false, false);
     }
 
-    void Write(HttpStatus status, std::string_view body, bool keep)
+    void Write(HttpStatus status, std::string_view body, bool keep, bool holdBack)
     {
         m_phase = Phase::Writing;
         m_expired = false;
+        m_keep = keep;
         m_answer =
             fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
                         "Date: {}\r\n{}\r\n{}",
@@ -494,31 +712,36 @@ private:
                                            m_server.limits.requestsPerConnection)
                              : "Connection: close\r\n",
                         body);
-        const auto send = [self = shared_from_this(), keep] {
-            self->Arm(Clock::now() + kLongestWrite);
-            asio::async_write(self->m_socket, asio::buffer(self->m_answer),
-                              [self, keep](const ErrorCode& error, std::size_t) {
-                                  self->m_answer.clear();
-                                  self->m_answer.shrink_to_fit();
-                                  if (error)
-                                      self->Close();
-                                  else if (keep)
-                                      self->WaitForRequest();
-                                  else
-                                      self->Linger();
-                              });
-        };
-        if (status != HttpStatus::TooManyRequests) {
-            send();
+        if (!holdBack) {
+            Send();
             return;
         }
         // Held back without a thread.
         m_timer.expires_after(HttpServer::kHold);
-        m_timer.async_wait(
-            [send, generation = ++m_generation, self = shared_from_this()](const ErrorCode& error) {
-                if (!error && generation == self->m_generation)
-                    send();
-            });
+        m_timer.async_wait([generation = ++m_generation, self = shared_from_this()](const ErrorCode& error) {
+            if (!error && generation == self->m_generation)
+                self->Send();
+        });
+    }
+
+    /// The answer goes once the 100 Continue before it has.
+    void Send()
+    {
+        Arm(Clock::now() + kLongestWrite);
+        m_answerWaits = m_continuing;
+        if (m_continuing)
+            return;
+        asio::async_write(m_socket, asio::buffer(m_answer),
+                          [self = shared_from_this()](const ErrorCode& error, std::size_t) {
+                              self->m_answer.clear();
+                              self->m_answer.shrink_to_fit();
+                              if (error || (!self->m_keep && !self->m_linger))
+                                  self->Close();
+                              else if (self->m_keep)
+                                  self->WaitForRequest();
+                              else
+                                  self->Linger();
+                          });
     }
 
     /// Says it is done, and reads what the client still sends for a while, so that the client reads the
@@ -528,14 +751,15 @@ private:
         m_phase = Phase::Closing;
         ErrorCode ignored;
         m_socket.shutdown(Tcp::socket::shutdown_send, ignored);
-        m_buffer.consume(m_buffer.size());
         Arm(Clock::now() + kDrainTime);
         Drain();
     }
 
+    /// Into one buffer of the thread's, never read: a closing connection holds none of its own.
     void Drain()
     {
-        m_socket.async_read_some(m_buffer.prepare(kReadSize),
+        thread_local std::array<char, 16 << 10> discarded;
+        m_socket.async_read_some(asio::buffer(discarded),
                                  [self = shared_from_this()](const ErrorCode& error, std::size_t count) {
                                      self->m_drained += count;
                                      if (error || self->m_drained > kMostDrained)
@@ -567,21 +791,33 @@ private:
     /// Of the buffer's bytes, those that `m_head` has read.
     std::size_t m_checked = 0;
     std::optional<Parser> m_parser;
+    bool m_keepAlive = false;
+    /// What the buffer and the body hold of the server's memory; read by others that may give this up.
+    std::size_t m_bufferHeld = 0;
     std::size_t m_reservedBody = 0;
+    std::atomic<std::size_t> m_held = 0;
+    std::optional<Partials::iterator> m_partial;
+    /// Of the current request.
+    int m_reads = 0;
+    bool m_shedForPlace = false;
     int m_served = 0;
     std::string m_answer;
+    bool m_keep = false;
+    bool m_linger = true;
+    bool m_continuing = false;
+    bool m_answerWaits = false;
     std::size_t m_drained = 0;
 };
 
 /// Each connection is a descriptor. The soft limit is raised as far as the system lets it.
-std::size_t ConnectionsTheSystemAllows()
+std::size_t DescriptorsTheSystemAllows()
 {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
     getrlimit(RLIMIT_NOFILE, &files);
-    return files.rlim_cur > 2 * kOwnDescriptors ? files.rlim_cur - kOwnDescriptors : kOwnDescriptors;
+    return files.rlim_cur;
 }
 
 int DefaultIoThreads()
@@ -589,7 +825,47 @@ int DefaultIoThreads()
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 16U));
 }
 
+/// A fault in one request's handling costs that request, never the thread that carries the others.
+void RunLoop(asio::io_context& context)
+{
+    for (;;) {
+        try {
+            context.run();
+            return;
+        } catch (const std::exception& error) {
+            spdlog::error("a connection's handling failed: {}", error.what());
+        }
+    }
+}
+
 } // namespace
+
+std::size_t HttpServer::Impl::ShedSlowest(std::size_t bytes, const Session* self)
+{
+    std::size_t shed = 0;
+    std::size_t freed = 0;
+    const std::scoped_lock lock(partialGuard);
+    for (auto& [started, partial] : partials) {
+        // Each place given up holds its descriptor a moment; memory is given up at once.
+        if (freed >= bytes || (!self && shedding >= mostRefusing))
+            break;
+        const std::size_t bytesHeld = partial.held->load();
+        if (partial.shedding || partial.who == self || (self && bytesHeld == 0))
+            continue;
+        // Only ever handed on: were this the last hold on the session, its end would come here, under the
+        // locks it takes.
+        std::shared_ptr<Session> session = partial.session.lock();
+        if (!session)
+            continue;
+        partial.shedding = true;
+        freed += std::max<std::size_t>(bytesHeld, 1);
+        ++shed;
+        shedding += self ? 0 : 1;
+        const asio::any_io_executor executor = session->Executor();
+        asio::post(executor, [session = std::move(session), forPlace = !self] { session->Shed(forPlace); });
+    }
+    return shed;
+}
 
 HttpServer::Impl::Impl(Backend& owner, const std::string& host, int wanted, const ServerLimits& given)
     : backend(owner), limits(given), contexts([&] {
@@ -598,13 +874,9 @@ HttpServer::Impl::Impl(Backend& owner, const std::string& host, int wanted, cons
               made.push_back(std::make_unique<asio::io_context>(1));
           return made;
       }()),
-      acceptor(*contexts.front()), acceptPause(*contexts.front()), quick(given.quick), hashing(given.hashing),
-      searching(given.searching), writing(given.writing)
+      acceptor(*contexts.front()), acceptPause(*contexts.front()), reading(given.reading), quick(given.quick),
+      hashing(given.hashing), searching(given.searching), writing(given.writing)
 {
-    const std::size_t allowed = ConnectionsTheSystemAllows();
-    if (limits.connections == 0 || limits.connections > allowed)
-        limits.connections = allowed;
-
     ErrorCode error;
     const Tcp::endpoint endpoint(asio::ip::make_address(host, error), static_cast<std::uint16_t>(wanted));
     if (!error)
@@ -620,21 +892,72 @@ HttpServer::Impl::Impl(Backend& owner, const std::string& host, int wanted, cons
         throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, wanted, error.message()));
     port = acceptor.local_endpoint().port();
 
+    // What the process holds besides the connections: what is open now, the event loops and this socket
+    // among it; the file, once for each thread that reads or writes it and the one that moves its log; and
+    // the refusals and the connections given up, which still hold theirs for a moment.
+    const int readers = given.reading.threads + given.quick.threads + given.hashing.threads +
+                        given.searching.threads + given.writing.threads + 2;
+    const std::size_t own =
+        OpenDescriptors() + static_cast<std::size_t>(readers) * kDescriptorsPerReader + kSpareDescriptors;
+    const std::size_t allowed = DescriptorsTheSystemAllows();
+    mostRefusing = std::clamp((allowed - std::min(allowed, own)) / 8, kFewestRefusing, kMostRefusing);
+    if (allowed < own + 2 * mostRefusing + 1)
+        throw std::runtime_error(fmt::format(
+            "the server holds {} descriptors of its own, and the system allows {}", own, allowed));
+    const std::size_t room = allowed - own - 2 * mostRefusing;
+    if (limits.connections == 0 || limits.connections > room)
+        limits.connections = room;
+
     for (auto& context : contexts)
         keepRunning.push_back(asio::make_work_guard(*context));
     Accept();
     for (auto& context : contexts)
-        threads.emplace_back([&context] { context->run(); });
+        threads.emplace_back([&context] { RunLoop(*context); });
+    trimmer = std::jthread([this](const std::stop_token& stop) { Trim(stop); });
 }
 
 HttpServer::Impl::~Impl()
 {
+    trimmer.request_stop();
+    if (trimmer.joinable())
+        trimmer.join();
     for (auto& context : contexts)
         context->stop();
     for (std::thread& thread : threads)
         thread.join();
     ErrorCode ignored;
     acceptor.close(ignored);
+}
+
+void HttpServer::Impl::Trim(const std::stop_token& stop)
+{
+    std::mutex pausing;
+    std::condition_variable_any pause;
+    std::size_t peakHeld = 0;
+    std::size_t openAtPeak = 0;
+    for (;;) {
+        {
+            std::unique_lock lock(pausing);
+            if (pause.wait_for(lock, stop, kTrimPause, [] { return false; }) || stop.stop_requested())
+                return;
+        }
+        const std::size_t nowHeld = held.load();
+        std::size_t nowOpen = 0;
+        {
+            const std::scoped_lock lock(counting);
+            nowOpen = open;
+            openAtPeak = std::max(openAtPeak, peakOpen);
+            peakOpen = open;
+        }
+        peakHeld = std::max(peakHeld, nowHeld);
+        // A connection holds a few kilobytes besides what is counted.
+        const std::size_t peak = peakHeld + openAtPeak * 4096;
+        if (peak >= kTrimAfter && nowHeld + nowOpen * 4096 < peak / 4) {
+            malloc_trim(0);
+            peakHeld = nowHeld;
+            openAtPeak = nowOpen;
+        }
+    }
 }
 
 void HttpServer::Impl::Accept()
@@ -655,10 +978,15 @@ void HttpServer::Impl::Accept()
         ErrorCode unknown;
         const Tcp::endpoint from = socket.remote_endpoint(unknown);
         if (!unknown) {
-            std::string address = from.address().to_string();
+            std::string address = ShareKey(from.address());
             const std::optional<std::string_view> refusal = Admit(address);
-            auto session = std::make_shared<Session>(*this, std::move(socket), std::move(address));
-            asio::post(session->Executor(), [session, refusal] { session->Start(refusal); });
+            if (refusal && refusal->empty()) {
+                // More are being told already than there are descriptors kept for it.
+                socket.close(unknown);
+            } else {
+                auto session = std::make_shared<Session>(*this, std::move(socket), std::move(address));
+                asio::post(session->Executor(), [session, refusal] { session->Start(refusal); });
+            }
         }
         Accept();
     });

@@ -22,12 +22,15 @@ struct ServerLimits {
     std::chrono::seconds idle{1};
     int requestsPerConnection = 1000;
     std::size_t headerBytes = 8 << 10;
-    /// Bodies of more than `kSmallBody` bytes being received at once, in all. A body takes its room as soon
-    /// as its length is known.
+    /// What the connections hold at once, in all: their read buffers and the bodies being received. A body
+    /// takes its room as soon as its length is known. When it is full, the requests that have been longest
+    /// on their way are given up.
     std::size_t bodyMemory = 64 << 20;
-    /// Threads that read and write the connections, and answer the cheap requests: a ping, the time, a
-    /// page of scores, a player's own score.
+    /// Threads that read and write the connections, and answer what needs nothing from the file: a ping,
+    /// the time, a page of scores that is kept.
     int ioThreads = 0;
+    /// Reads of the file: pages of scores not kept, a player's own score, a ping with a token.
+    LaneLimits reading{.threads = 4, .queue = 256, .perAddress = 4, .perToken = 2};
     /// Device logins and logins without a password hash, which write but never wait for costly work.
     LaneLimits quick{.threads = 4, .queue = 1024, .perAddress = 0, .perToken = 0};
     /// Password hashes: each takes 64 MiB and a tenth of a second.
@@ -38,11 +41,10 @@ struct ServerLimits {
 };
 
 /// Serves a back end over plain HTTP, on threads of its own, for as long as it lives. A connection that
-/// waits costs no thread and holds no buffer.
+/// waits costs no thread and holds no buffer; nothing on those threads waits for the file or a client.
 class HttpServer {
 public:
     static constexpr std::chrono::seconds kLongestArrival = ServerLimits{}.longestArrival;
-    static constexpr std::size_t kSmallBody = 16 << 10;
     /// A caller told to wait hears so only after this: one who tries again at once, in a loop, then asks
     /// at most once a second a connection.
     static constexpr std::chrono::seconds kHold{1};

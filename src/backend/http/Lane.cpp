@@ -36,6 +36,7 @@ Lane::~Lane()
         const std::scoped_lock lock(m_waiting);
         m_stopping = true;
         m_jobs.clear();
+        m_jobsAhead.clear();
     }
     m_wake.notify_all();
     for (std::thread& thread : m_threads)
@@ -43,17 +44,18 @@ Lane::~Lane()
 }
 
 Lane::Verdict Lane::Submit(const std::string& address, const std::string& token, std::function<void()> work,
-                           std::function<void()> then)
+                           std::function<void()> then, bool ahead)
 {
     {
         const std::scoped_lock lock(m_waiting);
         if (IsFull(m_byAddress, address, m_limits.perAddress) || IsFull(m_byToken, token, m_limits.perToken))
             return Verdict::OverShare;
-        if (m_jobs.size() >= m_limits.queue || m_stopping)
+        std::deque<Job>& jobs = ahead ? m_jobsAhead : m_jobs;
+        if (jobs.size() >= m_limits.queue || m_stopping)
             return Verdict::Busy;
         Count(m_byAddress, address, 1);
         Count(m_byToken, token, 1);
-        m_jobs.push_back({address, token, std::move(work), std::move(then)});
+        jobs.push_back({address, token, std::move(work), std::move(then)});
     }
     m_wake.notify_one();
     return Verdict::Taken;
@@ -65,11 +67,12 @@ void Lane::Serve()
         Job job;
         {
             std::unique_lock lock(m_waiting);
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty() || !m_jobsAhead.empty(); });
             if (m_stopping)
                 return;
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
+            std::deque<Job>& jobs = m_jobsAhead.empty() ? m_jobs : m_jobsAhead;
+            job = std::move(jobs.front());
+            jobs.pop_front();
         }
         job.work();
         Release(job);

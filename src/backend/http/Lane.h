@@ -37,9 +37,10 @@ public:
     Lane& operator=(const Lane&) = delete;
 
     /// `work` runs on one of the lane's threads, and `then` after the caller's share is given back. An
-    /// empty `address` or `token` is not counted.
+    /// empty `address` or `token` is not counted. Work `ahead` has a queue of its own, as long as the other,
+    /// and is taken first: room kept for callers who are known, whatever a crowd of others does.
     Verdict Submit(const std::string& address, const std::string& token, std::function<void()> work,
-                   std::function<void()> then);
+                   std::function<void()> then, bool ahead = false);
 
 private:
     struct Job {
@@ -56,6 +57,7 @@ private:
     std::mutex m_waiting;
     std::condition_variable m_wake;
     std::deque<Job> m_jobs;
+    std::deque<Job> m_jobsAhead;
     std::unordered_map<std::string, std::size_t> m_byAddress;
     std::unordered_map<std::string, std::size_t> m_byToken;
     bool m_stopping = false;

@@ -12,11 +12,39 @@ void Leaderboard::Report(UserId user, std::int64_t value)
 
 std::vector<Leaderboard::Entry> Leaderboard::Range(std::int64_t firstRank, std::int64_t count)
 {
-    Rows rows =
-        m_connection.Query("SELECT user_id, value, name, country FROM scores LEFT JOIN profiles "
-                           "USING (user_id) WHERE board = ? ORDER BY value DESC, user_id LIMIT ? OFFSET ?",
-                           {m_id, count, firstRank - 1});
+    // The score at that position is found by the count of each score's holders, and the page is read from
+    // there on the index: no row above it is stepped over, however far down it is.
+    Rows holders = m_connection.Query("SELECT value, holders FROM score_holders WHERE board = ? "
+                                      "ORDER BY value DESC",
+                                      {m_id});
+    std::int64_t above = 0;
+    std::optional<std::int64_t> value;
+    while (holders.Next()) {
+        if (above + holders.Number(1) >= firstRank) {
+            value = holders.Number(0);
+            break;
+        }
+        above += holders.Number(1);
+    }
     std::vector<Entry> entries;
+    if (!value)
+        return entries;
+    // Of those who hold that score, the older accounts stand higher.
+    const std::int64_t firstUser =
+        m_connection
+            .Number(
+                "SELECT user_id FROM scores WHERE board = ? AND value = ? ORDER BY user_id LIMIT 1 OFFSET ?",
+                {m_id, *value, firstRank - 1 - above})
+            .value_or(0);
+    // In two parts, each a seek on the index.
+    Rows rows = m_connection.Query(
+        "SELECT user_id, value, name, country FROM ("
+        "SELECT * FROM (SELECT user_id, value FROM scores WHERE board = ?1 AND value = ?2 AND user_id >= ?3 "
+        "ORDER BY user_id LIMIT ?4) UNION ALL "
+        "SELECT * FROM (SELECT user_id, value FROM scores WHERE board = ?1 AND value < ?2 "
+        "ORDER BY value DESC, user_id LIMIT ?4)) "
+        "LEFT JOIN profiles USING (user_id) ORDER BY value DESC, user_id LIMIT ?4",
+        {m_id, *value, firstUser, count});
     for (std::int64_t rank = firstRank; rows.Next(); ++rank)
         entries.push_back({rows.Number(0), rows.Number(1), rank, rows.Text(2), rows.Text(3)});
     return entries;

@@ -116,26 +116,31 @@ std::string ToUpper(std::string text)
 
 std::string ShownAsWritten(std::string_view text)
 {
-    // U+061C, U+200E and U+200F, U+202A to U+202E, U+2066 to U+2069, in UTF-8.
-    constexpr std::array<std::string_view, 12> kDirectionMarks{
-        "\xD8\x9C",     "\xE2\x80\x8E", "\xE2\x80\x8F", "\xE2\x80\xAA", "\xE2\x80\xAB", "\xE2\x80\xAC",
-        "\xE2\x80\xAD", "\xE2\x80\xAE", "\xE2\x81\xA6", "\xE2\x81\xA7", "\xE2\x81\xA8", "\xE2\x81\xA9"};
+    // As the server refuses them: C0, DEL and C1; every format character, which shows as nothing or turns the
+    // direction of what follows; the line and paragraph separators.
+    struct Span {
+        char32_t first;
+        char32_t last;
+    };
+    static constexpr std::array<Span, 23> kHidden{{
+        {0x00, 0x1F},       {0x7F, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},
+        {0x6DD, 0x6DD},     {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},
+        {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
+        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    }};
     std::string shown;
     shown.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        const std::string_view rest = text.substr(at);
-        if (byte < 0x20 || byte == 0x7F) {
-            ++at;
-        } else if (byte == 0xC2 && rest.size() > 1 && static_cast<unsigned char>(rest[1]) <= 0x9F) {
-            at += 2; // U+0080 to U+009F
-        } else if (const auto mark = std::ranges::find_if(
-                       kDirectionMarks, [rest](std::string_view mark) { return rest.starts_with(mark); });
-                   mark != kDirectionMarks.end()) {
-            at += mark->size();
-        } else {
-            shown += text[at++];
-        }
+        const std::size_t start = at;
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t point = following == 0 ? lead : lead & (0x3F >> following);
+        for (int i = 0; i < following && at < text.size(); ++i)
+            point = (point << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
+        if (std::ranges::none_of(kHidden,
+                                 [point](Span span) { return point >= span.first && point <= span.last; }))
+            shown += text.substr(start, at - start);
     }
     return shown;
 }

@@ -41,8 +41,9 @@ std::string Format(std::string_view pattern, const Args&... arguments)
 /// Changes the ASCII letters only.
 std::string ToUpper(std::string text);
 
-/// The text less its control characters and the marks that turn the direction of what follows, so that it
-/// shows as it is written and one name cannot pass for another.
+/// The text less its control characters, its format characters (those that show as nothing or turn the
+/// direction of what follows) and its line and paragraph separators, so that it shows as it is written and
+/// one name cannot pass for another: what the server refuses in a name.
 std::string ShownAsWritten(std::string_view text);
 
 /// "hh:mm:ss". Fractions of a second are dropped, hours go past 99, and a time that is up reads 00:00:00.

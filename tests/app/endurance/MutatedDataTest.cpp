@@ -173,7 +173,8 @@ TEST_P(MutatedDataTest, OpponentsWithImpossibleNamesAndArmies)
         const std::string token = Json::parse(backend.Handle(login.operation, "", login.body).body)["token"];
         // The server takes no name that hides what it says; what it takes is still awkward enough.
         const CustomData record{{"name", ShownAsWritten(AwkwardText(random))},
-                                {"country", AwkwardText(random)},
+                                // A code the game has no flag for, or none at all.
+                                {"country", i % 2 == 0 ? "ZZ" : ""},
                                 {"userName", ShownAsWritten(AwkwardText(random))},
                                 {"level", random.Pick(kExtremeNumbers)},
                                 {"soldiers", MutatedArmy()},

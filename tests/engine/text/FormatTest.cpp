@@ -28,12 +28,13 @@ TEST(Format, RefusesMalformedPatterns)
 
 TEST(Format, ShowsANameAsItIsWritten)
 {
-    const std::array<std::pair<std::string_view, std::string_view>, 5> cases{{
+    const std::array<std::pair<std::string_view, std::string_view>, 6> cases{{
         {"Ann", "Ann"},
         {std::string_view("A\0n\tn\x7f", 6), "Ann"},
         {"\u202Enna\u202C \u2067x\u2069\u200F", "nna x"},
         {"\u0645\u0631 \u00e9\u0085", "\u0645\u0631 \u00e9"},
         {"\U0001F600\u061C", "\U0001F600"},
+        {"ad\u200Bmin\uFEFF\u2028\u00AD\U000E0041", "admin"},
     }};
     for (const auto& [name, shown] : cases)
         EXPECT_EQ(ShownAsWritten(name), shown) << name;
