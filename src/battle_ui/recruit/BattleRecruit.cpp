@@ -113,6 +113,13 @@ void BattleRecruit::SetLuckyBoxAnim()
 
 void BattleRecruit::OpenNewInterface(const SoldierData& soldier)
 {
+    if (m_showcase.Root().IsActive())
+        return m_unrevealed.push_back(soldier);
+    Reveal(soldier);
+}
+
+void BattleRecruit::Reveal(const SoldierData& soldier)
+{
     OnMarginBackLastInterface(false);
     m_showcaseStars.SetLevel(soldier.level);
     m_showcase.Show(soldier);
@@ -136,6 +143,11 @@ void BattleRecruit::OnGoldRequest(const SoldierDataPtr& soldier)
 
 void BattleRecruit::OnMarginBackLastInterface(bool isBack)
 {
+    if (isBack && !m_unrevealed.empty()) {
+        const SoldierData next = m_unrevealed.front();
+        m_unrevealed.pop_front();
+        return Reveal(next);
+    }
     Widget& hero = m_showcase.Root();
     Widget& continueHint = Find("continueHint");
     hero.SetActive(!isBack);

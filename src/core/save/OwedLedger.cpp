@@ -10,10 +10,10 @@ OwedLedger::~OwedLedger()
         debt->credit = nullptr;
 }
 
-OwedTicket OwedLedger::Owe(Goods goods, std::function<void(const Goods&)> credit)
+OwedTicket OwedLedger::Owe(Goods goods, std::function<void(const Goods&)> credit, Landing landing)
 {
-    m_debts.push_back(
-        std::make_shared<OwedTicket::Debt>(OwedTicket::Debt{std::move(goods), std::move(credit)}));
+    m_debts.push_back(std::make_shared<OwedTicket::Debt>(
+        OwedTicket::Debt{std::move(goods), std::move(credit), std::move(landing)}));
     return OwedTicket(m_debts.back());
 }
 

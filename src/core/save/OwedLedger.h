@@ -17,7 +17,7 @@ public:
     /// Tickets that outlive the ledger pay nothing.
     ~OwedLedger();
 
-    OwedTicket Owe(Goods goods, std::function<void(const Goods&)> credit);
+    OwedTicket Owe(Goods goods, std::function<void(const Goods&)> credit, Landing landing);
     /// Pays the debts that nobody holds a ticket for any more.
     void PayAbandoned();
     /// What the record will be once every debt is paid.

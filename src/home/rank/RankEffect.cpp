@@ -19,6 +19,8 @@ Routine RankEffect::DoRankEffect(int change, const Widget* start, float moveTime
     const int rank = ClampRankScore(std::int64_t{change} + m_userData.rankScore);
     const OwedTicket owed = m_userDataService.Owe(Goods{.rankScore = change});
     co_await Seconds(change > 0 ? 1 : 0.5);
+    if (!owed.Landed().HasLanded())
+        co_await owed.Landed().Wait();
 
     SFXManager::Play(Authored<std::string>("rankStartAudioClip"));
     PromoteTo(RankTierOf(rank));
@@ -45,7 +47,8 @@ void RankEffect::PromoteTo(int tier)
     if (m_userData.topPVPRankLevel >= tier)
         return;
 
-    // Owed in the same breath: a tier is rewarded only once, whether or not its window is ever closed.
+    // Owed in the same breath: a tier is rewarded only once, whether or not its window is ever closed. The
+    // window opens once the ticket has landed.
     m_userData.topPVPRankLevel = tier;
     const int gems = (tier + 1) * kGemsPerTier;
     MessageHub::Publish(
