@@ -27,6 +27,18 @@ void OwedLedger::PayAbandoned()
     std::erase_if(m_debts, [](const auto& debt) { return !debt->credit; });
 }
 
+std::pair<std::int64_t, std::int64_t> OwedLedger::LandedCurrency() const
+{
+    std::pair<std::int64_t, std::int64_t> owed;
+    for (const auto& debt : m_debts) {
+        if (debt->credit && debt->landing.HasLanded()) {
+            owed.first += debt->goods.coin;
+            owed.second += debt->goods.gem;
+        }
+    }
+    return owed;
+}
+
 UserData OwedLedger::AsPaid(UserData record) const
 {
     for (const auto& debt : m_debts) {

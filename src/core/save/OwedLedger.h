@@ -22,6 +22,8 @@ public:
     void PayAbandoned();
     /// What the record will be once every debt is paid.
     UserData AsPaid(UserData record) const;
+    /// The coins and gems owed that the disk holds already.
+    std::pair<std::int64_t, std::int64_t> LandedCurrency() const;
 
 private:
     std::vector<std::shared_ptr<OwedTicket::Debt>> m_debts;

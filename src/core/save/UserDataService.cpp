@@ -30,6 +30,7 @@ void UserDataService::Init(DataVersionType type)
     m_stepEnding = m_engine.stepEnding.Connect([this] { KeepPromise(); });
     if (m_userData.xianGouStartDay == 0)
         m_userData.xianGouStartDay = m_engine.clock.LocalTicks();
+    ShowPurse();
 }
 
 namespace {
@@ -190,6 +191,20 @@ void UserDataService::Update(float deltaTime)
     FollowBroughtBackCalendar();
     Serve(deltaTime);
     ResetIfNewDay();
+    ShowPurse();
+}
+
+void UserDataService::ShowPurse()
+{
+    const UserData& landed = GetLandedData();
+    const auto [owedCoin, owedGem] = m_owed.LandedCurrency();
+    const auto show = [](ShownAmount& shown, std::int64_t onDisk, int live) {
+        const int value = static_cast<int>(std::max<std::int64_t>(onDisk, 0));
+        shown.value.Set(value);
+        shown.underWay.Set(value != live);
+    };
+    show(m_purse.coin, std::int64_t{landed.coin.Get()} - owedCoin, m_userData.coin);
+    show(m_purse.gem, std::int64_t{landed.gem.Get()} - owedGem, m_userData.gem);
 }
 
 void UserDataService::Flush()

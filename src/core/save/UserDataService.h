@@ -33,6 +33,7 @@ public:
     Landing Promise() override;
     UserData& GetUserData() override { return m_userData; }
     const UserData& GetLandedData() const override { return m_landed ? *m_landed : m_userData; }
+    const ShownPurse& GetShownPurse() const override { return m_purse; }
     bool InitSettings() override;
     void AdoptLoadedValues() override;
     std::string ToCountryNameCode() const override;
@@ -230,6 +231,7 @@ private:
     /// At the end of a step: what `Save(true)` asked for leaves for the disk, with all that the step changed.
     void KeepPromise();
     void PushCloudCopy();
+    void ShowPurse();
     /// Pushes the last record that landed, if a push is owed.
     void PushLanded();
     /// Whether the record holds changes that have not landed yet.
@@ -254,6 +256,7 @@ private:
     std::optional<UserData> m_landed;
     /// The cloud push came due while the record was ahead of the disk; it leaves when the write lands.
     bool m_cloudOwed = false;
+    ShownPurse m_purse;
     bool m_promised = false;
     /// The calendar's `Clock::BroughtBack` that the record has followed.
     int m_broughtBackSeen = 0;

@@ -2,6 +2,7 @@
 
 #include "core/data/SignInData.h"
 #include "core/save/OwedTicket.h"
+#include "core/save/ShownPurse.h"
 #include "core/save/UserData.h"
 #include "core/types/BattleTypes.h"
 #include "core/types/ViewTypes.h"
@@ -72,6 +73,8 @@ public:
     /// The record as the disk holds it, goods owed then counted in: what a counter of something bought
     /// shows. The live record until the first write has landed, when there was no save to load.
     virtual const UserData& GetLandedData() const = 0;
+    /// What the coin and gem counters show; see `BindAmount`.
+    virtual const ShownPurse& GetShownPurse() const = 0;
     /// Applies the volumes and the language; true when the language changed. Requests no save.
     virtual bool InitSettings() = 0;
     /// Call after writing values from outside (the cloud copy) into the record: checks the soldiers, applies

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The long run of a logged-in player whose game is killed and whose disk fails: each seed plays rounds of
+# random actions, on a disk that is well, full, read-only or 3 s a sync, and then is either killed or walks home
+# on a disk that is well again. After each kill the game starts again, logs in to its account, and rests 10 s on
+# the start screen: what it holds then must be what it loaded from the disk, so that the cloud copy brought back
+# nothing that the disk refused and lost nothing that it held.
+# Usage: killedMonkeys.sh BIN_FOLDER ROUNDS ACTIONS SEED...
+set -uo pipefail
+bin=$1
+rounds=$2
+actions=$3
+shift 3
+here=$(dirname "$0")
+saves=(New Mid Late)
+disks=(well full readonly 'slow 3000')
+kept=(coin gem level rankScore chouBingCount soldiers soldiersCard deliveredOrders)
+
+setup() { sed -n '/^set /p' "$here/monkey${saves[seed % 3]}.drive"; }
+
+status=0
+for seed in "$@"; do
+    data=$(mktemp -d)
+    log="$data/log"
+    options=(--data-dir "$data/game" --seed "$seed" --now 1741579200)
+    {
+        setup
+        printf 'until Startup\ntap rank\ntap googleLogin\ntap loginConfirm\nwait 2\nexpect bindAccount True\nhome\n'
+    } | TZ=UTC "$bin/drive" "${options[@]}" - >>"$log" 2>&1 || { echo "seed $seed: FAILED to log in"; status=1; }
+    kills=0
+    faults=0
+    failed=
+    for ((round = 1; round <= rounds && !failed; ++round)); do
+        disk=${disks[(seed + round * 7 + RANDOM) % 4]}
+        [[ $disk == well ]] || ((++faults))
+        killed=$((RANDOM % 2))
+        {
+            echo 'until Startup'
+            echo "disk $disk"
+            echo "monkey $actions"
+            if ((killed)); then
+                echo 'crash'
+            else
+                printf 'disk well\nwait 6\nhome\n'
+            fi
+        } | TZ=UTC "$bin/drive" "${options[@]}" --seed $((seed * 1000 + round)) - >>"$log" 2>&1 ||
+            failed="round $round on a $disk disk"
+        ((killed)) || continue
+        ((++kills))
+        # What the disk holds, then the same after a login and a rest.
+        reading=$({
+            echo 'until Startup'
+            for key in "${kept[@]}"; do echo "get $key"; done
+            echo 'wait 10'
+            echo 'expect bindAccount True'
+            for key in "${kept[@]}"; do echo "get $key"; done
+            echo 'home'
+        } | TZ=UTC "$bin/drive" "${options[@]}" - 2>>"$log") || failed="the start after kill $kills"
+        loaded=$(head -n ${#kept[@]} <<<"$reading")
+        rested=$(tail -n ${#kept[@]} <<<"$reading")
+        # An order that the disk refused comes back from the store, once: then only its goods may differ.
+        if [[ $loaded != "$rested" && $(grep deliveredOrders <<<"$loaded") == $(grep deliveredOrders <<<"$rested") ]]; then
+            failed="kill $kills on a $disk disk: the rest changed $(diff <(echo "$loaded") <(echo "$rested") | tr '\n' ' ')"
+        fi
+    done
+    if [[ -z $failed ]] && ! grep -q 'could not open' "$log"; then
+        echo "seed $seed: clean, rounds=$rounds actions=$((rounds * actions)) kills=$kills faults=$faults"
+    else
+        echo "seed $seed: FAILED ${failed:-(a template)}"
+        grep -v '^monkey=' "$log" | grep -iE 'line [0-9]+|error|fail|sanitizer|runtime' | tail -n 30
+        status=1
+    fi
+    rm -rf "$data"
+done
+exit $status
