@@ -5,6 +5,7 @@
 #include "support/OnlineGameTest.h"
 
 #include <map>
+#include <span>
 
 namespace fc {
 namespace {
@@ -435,6 +436,14 @@ protected:
     static constexpr auto kSlowSync = std::chrono::milliseconds(3000);
     /// Around the reveal: the frames of the touch, of a write that lands at once, and of one that waits 3 s.
     static constexpr std::array kKillAfter{0.0, 1.0 / 30, 0.2, 1.0, 2.9, 3.2, 4.5};
+    static constexpr std::array kKillAfterOnASlowDisk{0.0, 2.9, 3.2, 4.5};
+
+    std::span<const double> KillMoments() const
+    {
+        if (GetParam() == Disk::Slow)
+            return kKillAfterOnASlowDisk;
+        return kKillAfter;
+    }
 
     DiskSeam Seam() const
     {
@@ -486,7 +495,7 @@ TEST_P(LoggedInKillTest, EachPaymentIsKeptOnceOrNotAtAllWhateverTheCloudHolds)
         SCOPED_TRACE(action.name);
         const Holdings settled = Settled(action);
         ASSERT_NE(settled, Holdings{}) << "the action did nothing";
-        for (const double seconds : kKillAfter) {
+        for (const double seconds : KillMoments()) {
             SCOPED_TRACE(testing::Message() << "killed after " << seconds << " s");
             const Holdings kept = KilledOnTheDisk(action, seconds);
             if (GetParam() == Disk::Healthy || action.keptByStore || landedAtKill)

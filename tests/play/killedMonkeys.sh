@@ -15,21 +15,23 @@ saves=(New Mid Late)
 disks=(well full readonly 'slow 3000')
 kept=(coin gem level rankScore chouBingCount soldiers soldiersCard deliveredOrders)
 
+orders() { grep -o 'order [0-9a-f]*' <<<"$1" | wc -l; }
 setup() { sed -n '/^set /p' "$here/monkey${saves[seed % 3]}.drive"; }
 
 status=0
 for seed in "$@"; do
     data=$(mktemp -d)
     log="$data/log"
-    options=(--data-dir "$data/game" --seed "$seed" --now 1741579200)
+    failed=
+    options=(--data-dir "$data/game" --now 1741579200)
     {
         setup
         printf 'until Startup\ntap rank\ntap googleLogin\ntap loginConfirm\nwait 2\nexpect bindAccount True\nhome\n'
-    } | TZ=UTC "$bin/drive" "${options[@]}" - >>"$log" 2>&1 || { echo "seed $seed: FAILED to log in"; status=1; }
+    } | TZ=UTC "$bin/drive" "${options[@]}" --seed "$seed" - >>"$log" 2>&1 || failed="the login"
     kills=0
     faults=0
-    failed=
-    for ((round = 1; round <= rounds && !failed; ++round)); do
+    for ((round = 1; round <= rounds; ++round)); do
+        [[ -z $failed ]] || break
         disk=${disks[(seed + round * 7 + RANDOM) % 4]}
         [[ $disk == well ]] || ((++faults))
         killed=$((RANDOM % 2))
@@ -54,11 +56,12 @@ for seed in "$@"; do
             echo 'expect bindAccount True'
             for key in "${kept[@]}"; do echo "get $key"; done
             echo 'home'
-        } | TZ=UTC "$bin/drive" "${options[@]}" - 2>>"$log") || failed="the start after kill $kills"
-        loaded=$(head -n ${#kept[@]} <<<"$reading")
-        rested=$(tail -n ${#kept[@]} <<<"$reading")
-        # An order that the disk refused comes back from the store, once: then only its goods may differ.
-        if [[ $loaded != "$rested" && $(grep deliveredOrders <<<"$loaded") == $(grep deliveredOrders <<<"$rested") ]]; then
+        } | TZ=UTC "$bin/drive" "${options[@]}" --seed "$seed" - 2>>"$log") || failed="the start after kill $kills"
+        # The orders are a line each; the first key begins each half.
+        loaded=$(awk '/^coin=/ { ++half } half == 1' <<<"$reading")
+        rested=$(awk '/^coin=/ { ++half } half == 2' <<<"$reading")
+        # An order that the disk refused comes back from the store, once: then its goods may differ.
+        if [[ $loaded != "$rested" ]] && (($(orders "$rested") <= $(orders "$loaded"))); then
             failed="kill $kills on a $disk disk: the rest changed $(diff <(echo "$loaded") <(echo "$rested") | tr '\n' ' ')"
         fi
     done
@@ -66,7 +69,7 @@ for seed in "$@"; do
         echo "seed $seed: clean, rounds=$rounds actions=$((rounds * actions)) kills=$kills faults=$faults"
     else
         echo "seed $seed: FAILED ${failed:-(a template)}"
-        grep -v '^monkey=' "$log" | grep -iE 'line [0-9]+|error|fail|sanitizer|runtime' | tail -n 30
+        grep -v "^monkey=" "$log" | tail -n 30
         status=1
     fi
     rm -rf "$data"
