@@ -76,6 +76,7 @@ TEST_F(SlowDiskTest, EveryRecruitWaitingForOneWriteIsRevealedOnceInTurn)
     EXPECT_LT(counter.alpha, 1);
 
     ReleaseTheDisk();
+    player->Until([&] { return !Save().GetSaveState().waited; }, "the writes", 10);
     player->Wait(0.2);
     EXPECT_EQ(counter.GetText(), std::to_string(Record().coin));
     EXPECT_EQ(counter.alpha, 1);
@@ -131,6 +132,7 @@ TEST_F(SlowDiskTest, AGrantShowsOnlyOnceItHasLanded)
         player->Wait(4);
         EXPECT_FALSE(grant.shows());
         ReleaseTheDisk();
+        player->Until([&] { return !Save().GetSaveState().waited; }, "the writes", 10);
         player->Wait(3);
         EXPECT_TRUE(grant.shows());
     }
