@@ -3,7 +3,8 @@
 # random actions, on a disk that is well, full, read-only or 3 s a sync, and then is either killed or walks home
 # on a disk that is well again. After each kill the game starts again, logs in to its account, and rests 10 s on
 # the start screen: what it holds then must be what it loaded from the disk, so that the cloud copy brought back
-# nothing that the disk refused and lost nothing that it held.
+# nothing that the disk refused and lost nothing that it held. What the disk held is read from a copy of the data
+# folder without the account's database, where no login can change it.
 # Usage: killedMonkeys.sh BIN_FOLDER ROUNDS ACTIONS SEED...
 set -uo pipefail
 bin=$1
@@ -48,18 +49,21 @@ for seed in "$@"; do
             failed="round $round on a $disk disk"
         ((killed)) || continue
         ((++kills))
-        # What the disk holds, then the same after a login and a rest.
-        reading=$({
+        # What the disk holds, read from a copy that cannot log in; then the game itself after a login and a rest.
+        rm -rf "$data/copy"
+        cp -r "$data/game" "$data/copy"
+        rm -f "$data/copy/online.db"
+        loaded=$({
             echo 'until Startup'
             for key in "${kept[@]}"; do echo "get $key"; done
+        } | TZ=UTC "$bin/drive" --data-dir "$data/copy" --now 1741579200 - 2>>"$log") || failed="the copy after kill $kills"
+        rested=$({
+            echo 'until Startup'
             echo 'wait 10'
             echo 'expect bindAccount True'
             for key in "${kept[@]}"; do echo "get $key"; done
             echo 'home'
         } | TZ=UTC "$bin/drive" "${options[@]}" --seed "$seed" - 2>>"$log") || failed="the start after kill $kills"
-        # The orders are a line each; the first key begins each half.
-        loaded=$(awk '/^coin=/ { ++half } half == 1' <<<"$reading")
-        rested=$(awk '/^coin=/ { ++half } half == 2' <<<"$reading")
         # An order that the disk refused comes back from the store, once: then its goods may differ.
         if [[ $loaded != "$rested" ]] && (($(orders "$rested") <= $(orders "$loaded"))); then
             failed="kill $kills on a $disk disk: the rest changed $(diff <(echo "$loaded") <(echo "$rested") | tr '\n' ' ')"
