@@ -74,8 +74,9 @@ for seed in "$@"; do
     else
         echo "seed $seed: FAILED ${failed:-(a template)}"
         grep -v "^monkey=" "$log" | tail -n 30
+        echo "the data folder and the log are kept in $data"
         status=1
     fi
-    rm -rf "$data"
+    [[ -n $failed ]] || rm -rf "$data"
 done
 exit $status

@@ -102,6 +102,12 @@ void WarNet::AuthenticateByPlatform(const std::string& platformKey, const std::s
 void WarNet::TakeRankScore(const OnlineScore& score)
 {
     UserData& userData = m_userDataService.GetUserData();
+    // A leaderboard that has never heard of the player has no score to give: the save's is reported.
+    if (!score.reported) {
+        if (userData.rankScore != 0 || userData.rankScoreUnreported)
+            ReportRankScore();
+        return;
+    }
     const int leaderboard = ClampRankScore(score.value);
     const bool higherElsewhere = std::exchange(m_playedElsewhere, false) && leaderboard > userData.rankScore;
     if (userData.rankScoreUnreported && !higherElsewhere)
