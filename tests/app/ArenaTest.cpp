@@ -118,6 +118,17 @@ TEST_F(ArenaTest, TheLeaderboardHasTheLastWordOnTheScore)
     EXPECT_EQ(player->Get("rankScore"), "140");
 }
 
+TEST_F(ArenaTest, ALeaderboardThatNeverHadTheScoreIsToldItAndTakesNothingAway)
+{
+    LogIn();
+    player->Set("rankScore", "300");
+    QuitAndRestart();
+    player->Wait(1);
+    EXPECT_EQ(player->Get("rankScore"), "300");
+    OpenLeaderboard();
+    EXPECT_THAT(OwnRow(), testing::EndsWith(" 300"));
+}
+
 TEST_F(ArenaTest, AChangeThatACrashKeptFromTheLeaderboardCountsOnce)
 {
     LogIn();

@@ -407,6 +407,8 @@ TEST_F(BarracksMenuTest, TheTimedMergeIsPaidByAWholeVideoOrByVip)
     player->Tap("freeButton");
     player->Until([&] { return secondsLeft() > 0; }, "the video", 10);
     EXPECT_EQ(secondsLeft(), 600);
+    // The merge comes with the write of the period.
+    player->Wait(0.5);
     EXPECT_THAT(BoardSlots(), ElementsAre(0));
     EXPECT_THAT(CardLevels(), ElementsAre(3));
     player->Wait(3);

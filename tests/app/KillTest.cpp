@@ -1,8 +1,11 @@
 #include "battle/units/SoldierUnit.h"
+#include "core/messages/PlatformMessages.h"
+#include "core/services/IGameDataService.h"
 #include "home/wheel/WheelRecord.h"
-#include "support/GameTest.h"
+#include "support/OnlineGameTest.h"
 
 #include <map>
+#include <span>
 
 namespace fc {
 namespace {
@@ -20,7 +23,7 @@ Holdings operator-(Holdings after, const Holdings& before)
 /// Every action that spends something of the player's, or shows a draw, played from the start screen and
 /// killed at moments from the frame its outcome appears to after its animations, against the same action
 /// left to finish and quit.
-class KillTest : public GameTest {
+class KillTest : public OnlineGameTest {
 protected:
     static constexpr std::uint64_t kSeed = 1;
     static constexpr std::uint64_t kRelaunchSeed = 2;
@@ -33,6 +36,7 @@ protected:
         std::function<void()> finish{};    ///< what the player does after, when nothing stops the game
         std::function<void()> lookAgain{}; ///< after a restart, back to where `count` can be read
         std::function<void()> payUnseen{}; ///< `pay`, for when its outcome cannot show; `pay` if empty
+        bool keptByStore = false;          ///< paid to the store, which lists the order until the save has it
     };
 
     Holdings Count(const Action& action)
@@ -60,12 +64,36 @@ protected:
         const Holdings before = Reach(action);
         action.pay();
         player->Wait(seconds);
-        // A new launch draws anew: what was shown must come back from the save, not from the same dice.
-        options.engine.seed = kRelaunchSeed;
-        CrashAndRestart();
+        Relaunch();
         if (action.lookAgain)
             action.lookAgain();
         return Count(action) - before;
+    }
+
+    /// A new launch draws anew: what was shown must come back from the save, not from the same dice.
+    void Relaunch()
+    {
+        options.engine.seed = kRelaunchSeed;
+        CrashAndRestart();
+    }
+
+    /// What the store's sheet sells for real money.
+    static std::function<void()> BuyFromTheStore(InternalPayType product)
+    {
+        return [product] { MessageHub::Publish(InternalPayMessage{{}, product}); };
+    }
+
+    void WinInTheArena()
+    {
+        MessageHub::Publish(
+            GotoGameStateMessage::BattleOver({}, 100, 0, true, BattleType::PVP, LevelBoxType::None, 0));
+    }
+
+    static Holdings Nothing(Holdings holdings)
+    {
+        for (auto& [name, value] : holdings)
+            value = 0;
+        return holdings;
     }
 
     Holdings Reach(const Action& action)
@@ -292,6 +320,52 @@ protected:
              },
              [&] { player->Tap("OnReward"); },
              {}},
+            {"coin pack",
+             BuyFromTheStore(InternalPayType::gold3),
+             [&] { player->Tap("storeBuy"); },
+             {},
+             {},
+             [&] { player->Wait(3); },
+             {},
+             true},
+            {"gem pack",
+             BuyFromTheStore(InternalPayType::gem6),
+             [&] { player->Tap("storeBuy"); },
+             {},
+             {},
+             [&] { player->Wait(3); },
+             {},
+             true},
+            {"arena victory, collected",
+             [&] {
+                 // Just below the first promotion, and so on the leaderboard too.
+                 player->Set("rankScore", "190");
+                 player->Set("topPVPRankLevel", "0");
+                 WarNet::instance->ReportRankScore();
+                 player->Wait(1);
+                 Service<IGameDataService>().GetLevelProp().winRankScore = 60;
+             },
+             [&] {
+                 WinInTheArena();
+                 player->Until("UI/ShengLi");
+                 player->Tap("next");
+             },
+             [&] {
+                 return Holdings{{"rank", Record().rankScore}, {"tier", Record().topPVPRankLevel}};
+             },
+             [&] {
+                 if (player->IsOpen("UI/ShengLi")) {
+                     player->Tap("next");
+                     player->Wait(5);
+                 }
+                 if (player->IsOpen("UI/JinJi"))
+                     player->Tap("OnClose");
+             },
+             {},
+             [&] {
+                 WinInTheArena();
+                 player->Wait(1);
+             }},
         };
     }
 };
@@ -333,11 +407,13 @@ TEST_F(KillTest, OnAFullOrReadOnlyDiskNothingIsShownOrKeptUntilItLandsOnce)
             // Read from the record: looking again would offer what was never kept, and rightly so.
             options.engine.seed = kRelaunchSeed;
             CrashAndRestart();
+            if (action.keptByStore) {
+                action.lookAgain();
+                EXPECT_EQ(Count(action) - before, settled) << "the store's order, delivered again";
+                continue;
+            }
             const Holdings changed = Count(action) - before;
-            Holdings nothing = changed;
-            for (auto& [name, value] : nothing)
-                value = 0;
-            EXPECT_EQ(changed, nothing) << "killed while the disk refused";
+            EXPECT_EQ(changed, Nothing(changed)) << "killed while the disk refused";
 
             before = payOnBrokenDisk(action, failure);
             player->GetEngine().files.SetSeam({});
@@ -350,6 +426,96 @@ TEST_F(KillTest, OnAFullOrReadOnlyDiskNothingIsShownOrKeptUntilItLandsOnce)
         }
     }
 }
+
+enum class Disk { Healthy, Full, ReadOnly, Slow };
+
+/// The same table, played by a player logged in to the back end inside the game: its cloud copy, which may
+/// win at the next login, must bring back nothing that the disk refused, and lose nothing that it holds.
+class LoggedInKillTest : public KillTest, public testing::WithParamInterface<Disk> {
+protected:
+    static constexpr auto kSlowSync = std::chrono::milliseconds(3000);
+    /// Around the reveal: the frames of the touch, of a write that lands at once, and of one that waits 3 s.
+    static constexpr std::array kKillAfter{0.0, 1.0 / 30, 0.2, 1.0, 2.9, 3.2, 4.5};
+    static constexpr std::array kKillAfterOnASlowDisk{0.0, 2.9, 3.2, 4.5};
+
+    std::span<const double> KillMoments() const
+    {
+        if (GetParam() == Disk::Slow)
+            return kKillAfterOnASlowDisk;
+        return kKillAfter;
+    }
+
+    DiskSeam Seam() const
+    {
+        switch (GetParam()) {
+        case Disk::Healthy: return {};
+        case Disk::Full: return {.failure = ENOSPC};
+        case Disk::ReadOnly: return {.failure = EROFS};
+        case Disk::Slow: return {.syncDelay = kSlowSync};
+        }
+        return {};
+    }
+
+    /// Paid on the disk of the test, killed, and read after a rest on the start screen.
+    Holdings KilledOnTheDisk(const Action& action, double seconds)
+    {
+        const Holdings before = Reach(action);
+        Save().Flush();
+        player->GetEngine().files.SetSeam(Seam());
+        // On a slow disk the player waits for what shows, and the kills fall around it.
+        const bool shows = GetParam() == Disk::Healthy || GetParam() == Disk::Slow;
+        (shows || !action.payUnseen ? action.pay : action.payUnseen)();
+        player->Wait(seconds);
+        landedAtKill = !Save().GetSaveState().waited;
+        Relaunch();
+        player->Wait(10);
+        EXPECT_EQ(player->Get("bindAccount"), "True");
+        // Looking again would offer what was never kept, and rightly so: that is read from the record.
+        if (action.lookAgain && (GetParam() == Disk::Healthy || landedAtKill))
+            action.lookAgain();
+        return Count(action) - before;
+    }
+
+    /// Each holding as it was, or as the action settles it: never twice, never half of a number.
+    static bool IsNothingOrSettled(const Holdings& kept, const Holdings& settled)
+    {
+        return std::ranges::all_of(kept, [&](const auto& held) {
+            return held.second == 0 ||
+                   (settled.contains(held.first) && held.second == settled.at(held.first));
+        });
+    }
+
+    bool landedAtKill = false;
+};
+
+TEST_P(LoggedInKillTest, EachPaymentIsKeptOnceOrNotAtAllWhateverTheCloudHolds)
+{
+    LogIn();
+    for (const Action& action : Actions()) {
+        SCOPED_TRACE(action.name);
+        const Holdings settled = Settled(action);
+        ASSERT_NE(settled, Holdings{}) << "the action did nothing";
+        for (const double seconds : KillMoments()) {
+            SCOPED_TRACE(testing::Message() << "killed after " << seconds << " s");
+            const Holdings kept = KilledOnTheDisk(action, seconds);
+            if (GetParam() == Disk::Healthy || action.keptByStore || landedAtKill)
+                EXPECT_EQ(kept, settled);
+            else if (GetParam() == Disk::Slow)
+                EXPECT_TRUE(IsNothingOrSettled(kept, settled)) << testing::PrintToString(kept);
+            else
+                EXPECT_EQ(kept, Nothing(settled));
+        }
+    }
+}
+
+std::string DiskName(const testing::TestParamInfo<Disk>& disk)
+{
+    constexpr std::array kNames{"Healthy", "Full", "ReadOnly", "Slow"};
+    return kNames[static_cast<std::size_t>(disk.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachDisk, LoggedInKillTest,
+                         testing::Values(Disk::Healthy, Disk::Full, Disk::ReadOnly, Disk::Slow), DiskName);
 
 } // namespace
 } // namespace fc

@@ -23,9 +23,14 @@ protected:
                            id, product, state, acknowledged);
     }
 
-    void Report(const std::vector<std::string>& orders)
+    /// The store's answer to both queries: the one-time products, and no subscription.
+    void Report(const std::vector<std::string>& orders, bool subscriptionsFirst = false)
     {
+        if (subscriptionsFirst)
+            Receive("Purchase", "[]");
         Receive("Purchase", Sdk::JsonCodec::EncodeList(orders));
+        if (!subscriptionsFirst)
+            Receive("Purchase", "[]");
     }
     int PacksDelivered() { return (Coins() - kNewPlayersCoins) / kGold1; }
     std::string Listed() { return DesktopStore(dataDir.Path()).UnfinishedRecords(); }
@@ -222,6 +227,24 @@ TEST_F(PurchaseTest, ALateSuccessPaysOnlyTheListedOrderAndNotThePurchaseUnderWay
             Report(listed);
             Recover();
         }
+    }
+}
+
+// Asked for both lists, the store may answer either first; the order is delivered once both have come.
+TEST_F(PurchaseTest, ASuccessIsDeliveredWhicheverListHoldsItsOrder)
+{
+    for (const bool subscriptionsFirst : {false, true}) {
+        SCOPED_TRACE(subscriptionsFirst ? "subscriptions first" : "one-time products first");
+        engine.reset();
+        remove_all(dataDir.Path());
+        Start(Host::Recording);
+        Buy(Type::gold1);
+        Receive("internalPayResult", "1");
+        RunFrames(2);
+        EXPECT_EQ(PacksDelivered(), 0);
+        Report({Order("a")}, subscriptionsFirst);
+        RunFor(2);
+        EXPECT_EQ(PacksDelivered(), 1);
     }
 }
 

@@ -20,8 +20,9 @@ BarracksRequests::BarracksRequests(Node& node, const ResidentViews& views, GameS
     Subscribe<BattlePocketMenuListItem>([this](const auto& message) { OnBattlePocketMenuListItem(message); });
     Subscribe<BarracksUnlockMessage>([this](const auto&) { OnBarracksUnlock(); });
     Subscribe<AutoMergPaneAdMessage>([this](const auto&) { OnAutoMergePanelAdvertisingBtn(); });
-    Subscribe<AutoMergePanelAdvertising>([this](const auto&) { OnAutoMergePanelAdvertising(); });
-    Keep(states.delayedUpgrade.Connect([this] { OnAutoMergePanelAdvertising(); }));
+    Subscribe<AutoMergePanelAdvertising>(
+        [this](const auto& message) { OnAutoMergePanelAdvertising(message.paid); });
+    Keep(states.delayedUpgrade.Connect([this] { OnAutoMergePanelAdvertising({}); }));
 }
 
 void BarracksRequests::OnEnterBattlePocketMenu(const EnterBattlePocketMenu& message) const
@@ -77,10 +78,18 @@ void BarracksRequests::OnAutoMergePanelAdvertisingBtn() const
     m_thirdPartSDKService.BuriedPointEvent(ThirdPartSDK::rewardedVideoAutoMergedEvent);
 }
 
-void BarracksRequests::OnAutoMergePanelAdvertising() const
+void BarracksRequests::OnAutoMergePanelAdvertising(const Landing& paid)
 {
+    if (!paid.HasLanded())
+        return Run(MergeWhenLanded(paid));
     if (m_userDataService.GetCurrTimestamp() < m_userDataService.GetAutoMergeEndTime())
         m_levelService.AutoMergedAll();
+}
+
+Routine BarracksRequests::MergeWhenLanded(Landing paid)
+{
+    co_await paid.Wait();
+    OnAutoMergePanelAdvertising(paid);
 }
 
 } // namespace fc

@@ -23,8 +23,9 @@ private:
     void OnBarracksUnlock() const;
     void OnAutoMergePanelAdvertisingBtn() const;
 
-    /// Merges all that can merge, while a paid period lasts.
-    void OnAutoMergePanelAdvertising() const;
+    /// Merges all that can merge while a paid period lasts; a period just bought, once it is on the disk.
+    void OnAutoMergePanelAdvertising(const Landing& paid);
+    Routine MergeWhenLanded(Landing paid);
 
     const GameStateMachine& m_states;
 };

@@ -51,7 +51,7 @@ ViewRouter::ViewRouter(Node& node, const ResidentViews& views, MainViewModel& vi
     Subscribe<ShowHuiShouDialogMessage>([this](const auto& message) { OnShowHuiShouDialog(message); });
     Subscribe<ShowShuXingDialogMessage>([this](const auto& message) { OnShowShuXingDialog(message); });
     Subscribe<ShowViewMessage>([this](const auto& message) { OnShowViewMessage(message); });
-    Subscribe<GetRoleMessage>([this](const auto& message) { Run(OpenRoles(message)); });
+    Subscribe<GetRoleMessage>([this](const auto& message) { Run(OnGetRoleMessage(message)); });
 }
 
 Routine ViewRouter::OpenResult(bool won)
@@ -62,6 +62,12 @@ Routine ViewRouter::OpenResult(bool won)
         Open<WinWindow>("UI/ShengLi");
     else
         Open<LoseWindow>("UI/ShiBai");
+}
+
+Routine ViewRouter::ShowViewWhenLanded(ShowViewMessage message)
+{
+    co_await message.owed.Landed().Wait();
+    OnShowViewMessage(message);
 }
 
 void ViewRouter::OnShowResourceWaringDialog(bool coin) const
@@ -82,12 +88,12 @@ void ViewRouter::OnShowShuXingDialog(const ShowShuXingDialogMessage& message) co
                         [&](auto& window) { window.InitSoldier(message.type, message.level); });
 }
 
-Routine ViewRouter::OpenRoles(GetRoleMessage message)
+Routine ViewRouter::OnGetRoleMessage(GetRoleMessage message)
 {
     // The soldiers are the player's from now on, and are shown once they are on the disk.
     if (!message.owed.IsOwed() && !message.roles.empty())
         message.owed = m_userDataService.Owe({.soldiers = message.roles});
-    co_await m_userDataService.Saved();
+    co_await message.owed.Landed().Wait();
     Open<RoleGetWindowView>("UI/RoleGetWindowView",
                             [&](auto& window) { window.SetShowData(message.roles, message.owed); });
 }
@@ -104,6 +110,10 @@ void ViewRouter::OnShowShopWindow(float initScrollPos) const
 
 void ViewRouter::OnShowViewMessage(const ShowViewMessage& message)
 {
+    // A window that shows goods as the player's opens once they are on the disk.
+    if (!message.owed.Landed().HasLanded())
+        return Run(ShowViewWhenLanded(message));
+
     const auto showChest = [&](LevelBoxType type, int soldierLevel) {
         InFront(m_views.levelBoxOpenView).Show(true, type, soldierLevel, message.owed);
     };

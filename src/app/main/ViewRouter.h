@@ -28,9 +28,10 @@ private:
     void OnShowResourceWaringDialog(bool coin) const;
     void OnShowHuiShouDialog(const ShowHuiShouDialogMessage& message) const;
     void OnShowShuXingDialog(const ShowShuXingDialogMessage& message) const;
-    Routine OpenRoles(GetRoleMessage message);
+    Routine OnGetRoleMessage(GetRoleMessage message);
     void OnShowShopWindow(float initScrollPos) const;
     void OnShowViewMessage(const ShowViewMessage& message);
+    Routine ShowViewWhenLanded(ShowViewMessage message);
     void OpenMatch() const;
     void OpenPVPWarning(PVPTipsType type) const;
     Routine OpenResult(bool won);

@@ -35,13 +35,13 @@ void AutoMergePanelViewModel::AdvertisingBtn() const
 
 void AutoMergePanelViewModel::ChangeEndTime() const
 {
-    m_userDataService.SetAutoMergeEndTime(m_userDataService.GetCurrTimestamp() + PeriodSeconds());
-    OnAutoMergePanelAdvertisingBtn();
+    OnAutoMergePanelAdvertisingBtn(
+        m_userDataService.SetAutoMergeEndTime(m_userDataService.GetCurrTimestamp() + PeriodSeconds()));
 }
 
-void AutoMergePanelViewModel::OnAutoMergePanelAdvertisingBtn() const
+void AutoMergePanelViewModel::OnAutoMergePanelAdvertisingBtn(Landing paid) const
 {
-    MessageHub::Publish(AutoMergePanelAdvertising{{this}});
+    MessageHub::Publish(AutoMergePanelAdvertising{{this}, std::move(paid)});
 }
 
 } // namespace fc

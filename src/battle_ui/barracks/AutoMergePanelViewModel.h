@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/Landing.h"
 #include "core/types/ShopTypes.h"
 
 namespace fc {
@@ -21,11 +22,11 @@ public:
     /// Asks for the video; a VIP gets the period without one.
     void AdvertisingBtn() const;
 
-    /// Starts a period now, in place of any that is running, and has the army merged.
+    /// Starts a period now, in place of any that is running, and has the army merged once it has landed.
     void ChangeEndTime() const;
 
 private:
-    void OnAutoMergePanelAdvertisingBtn() const;
+    void OnAutoMergePanelAdvertisingBtn(Landing paid) const;
 
     IUserDataService& m_userDataService;
     InternalPayValue m_configData;

@@ -50,7 +50,8 @@ SoldierDataPtr BattlePocketMenuViewModel::GetMysoldiersCardData(int index) const
 
 int BattlePocketMenuViewModel::GetMaximumCapacity() const
 {
-    return m_userDataService.GetBarracksUpperLimit();
+    // Room bought shows once it is on the disk.
+    return m_userDataService.GetLandedData().barracksUpperLimit;
 }
 
 } // namespace fc

@@ -134,7 +134,8 @@ void BattleView::RefreshChouBing()
 
 void BattleView::ShowAutoMergeEndTime()
 {
-    const std::int64_t left = AutoMergeSecondsLeft();
+    // A period shows once it is on the disk.
+    const std::int64_t left = m_userDataService.GetLandedData().autoMergeEndTime - GetClock().UnixSeconds();
     m_autoMegeEndTimeTextl.SetActive(left > 0);
     m_autoMegeTitleTextl.SetActive(left <= 0);
     m_autoMergeRotateCircle.SetEnabled(left > 0);

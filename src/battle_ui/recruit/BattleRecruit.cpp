@@ -6,7 +6,9 @@
 #include "core/messages/ViewMessages.h"
 #include "core/save/UserData.h"
 #include "core/services/IThirdPartSDKService.h"
+#include "core/services/IUserDataService.h"
 #include "core/sound/SFXManager.h"
+#include "core/widgets/AmountText.h"
 #include "engine/ui/ParticleEmitter.h"
 
 namespace fc {
@@ -31,7 +33,7 @@ BattleRecruit::BattleRecruit(Node& node) : Window(node)
     Keep(m_recruitModel.GoldRequest.Observe([this](const auto& soldier) { OnGoldRequest(soldier); }));
     Keep(m_sliderScale.chosen.Connect([this] { ShowTier(); }));
     Keep(m_treasureBox.picked.Connect([this] { m_btnClose.SetActive(false); }));
-    BindText(Find<Text>("coinText"), m_recruitModel.userData.coin);
+    BindAmount(*this, Find<Text>("coinText"), Service<IUserDataService>().GetShownPurse().coin);
 }
 
 void BattleRecruit::OnCreate()
@@ -113,6 +115,13 @@ void BattleRecruit::SetLuckyBoxAnim()
 
 void BattleRecruit::OpenNewInterface(const SoldierData& soldier)
 {
+    if (m_showcase.Root().IsActive())
+        return m_unrevealed.push_back(soldier);
+    Reveal(soldier);
+}
+
+void BattleRecruit::Reveal(const SoldierData& soldier)
+{
     OnMarginBackLastInterface(false);
     m_showcaseStars.SetLevel(soldier.level);
     m_showcase.Show(soldier);
@@ -136,6 +145,11 @@ void BattleRecruit::OnGoldRequest(const SoldierDataPtr& soldier)
 
 void BattleRecruit::OnMarginBackLastInterface(bool isBack)
 {
+    if (isBack && !m_unrevealed.empty()) {
+        const SoldierData next = m_unrevealed.front();
+        m_unrevealed.pop_front();
+        return Reveal(next);
+    }
     Widget& hero = m_showcase.Root();
     Widget& continueHint = Find("continueHint");
     hero.SetActive(!isBack);

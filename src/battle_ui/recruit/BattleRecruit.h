@@ -7,6 +7,8 @@
 #include "core/widgets/LevelStars.h"
 #include "engine/mvvm/Window.h"
 
+#include <deque>
+
 namespace fc {
 
 /// Sells groups for coins. It shows one of three panels: the tiers with the luck meter, the showcase of the
@@ -28,7 +30,9 @@ private:
     void ShowLuck();
     void SetLuckyBoxAnim();
 
+    /// Shows the group bought, or, while another is shown, after it.
     void OpenNewInterface(const SoldierData& soldier);
+    void Reveal(const SoldierData& soldier);
     void OnGoldRequest(const SoldierDataPtr& soldier);
 
     /// Switches between the showcase and, with `isBack`, the tiers.
@@ -43,6 +47,8 @@ private:
     LevelStars& m_showcaseStars = m_showcase.Find("stars").Add<LevelStars>();
     LuckyBoxPanel& m_treasureBox = Attach<LuckyBoxPanel>("TreasureBox", m_recruitModel);
 
+    /// Groups bought that wait for the showcase, in the order bought: several can land with one write.
+    std::deque<SoldierData> m_unrevealed;
     Widget& m_recruitingSoldiers = Find("RecruitingSoldiers");
     Widget& m_btnClose = Find("Btn_Close");
     Button& m_btnLucky = Find<Button>("Btn_Lucky");

@@ -5,6 +5,7 @@
 #include "core/save/UserData.h"
 #include "core/services/IUserDataService.h"
 #include "core/sound/SFXManager.h"
+#include "core/widgets/AmountText.h"
 #include "core/widgets/SoldierCard.h"
 #include "engine/ui/Motion.h"
 
@@ -19,7 +20,7 @@ constexpr float kTilt = -5;
 LuckyBoxPanel::LuckyBoxPanel(Node& node, BattleRecruitModel& model) : WidgetComponent(node), m_model(model)
 {
     m_backdrop.interactable = false;
-    BindText(Find<Text>("gemText"), model.userData.gem);
+    BindAmount(*this, Find<Text>("gemText"), Service<IUserDataService>().GetShownPurse().gem);
     for (int index = 0; index < kBoxCount; ++index) {
         OnUse(Box(index).name, [this, index] { OnLuckyBoxClick(index); });
         OnUse(BuyButton(index).name, [this, index] { OnLuckyBoxClick(index + kBoxCount); });

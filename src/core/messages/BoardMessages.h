@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/Landing.h"
 #include "core/types/BattleTypes.h"
 #include "core/types/GameState.h"
 #include "core/types/SoldierData.h"
@@ -39,7 +40,9 @@ struct BingBornMessage : GameMessage {
 };
 
 /// Merges the whole board, if the paid merge period still lasts.
-struct AutoMergePanelAdvertising : GameMessage {};
+struct AutoMergePanelAdvertising : GameMessage {
+    Landing paid{}; ///< a merge period bought: the board merges once it is on the disk
+};
 
 /// A group was added to the board or taken off it.
 struct UpdateBattleSoldierMessage : GameMessage {};

@@ -10,10 +10,10 @@ OwedLedger::~OwedLedger()
         debt->credit = nullptr;
 }
 
-OwedTicket OwedLedger::Owe(Goods goods, std::function<void(const Goods&)> credit)
+OwedTicket OwedLedger::Owe(Goods goods, std::function<void(const Goods&)> credit, Landing landing)
 {
-    m_debts.push_back(
-        std::make_shared<OwedTicket::Debt>(OwedTicket::Debt{std::move(goods), std::move(credit)}));
+    m_debts.push_back(std::make_shared<OwedTicket::Debt>(
+        OwedTicket::Debt{std::move(goods), std::move(credit), std::move(landing)}));
     return OwedTicket(m_debts.back());
 }
 
@@ -25,6 +25,18 @@ void OwedLedger::PayAbandoned()
             OwedTicket(m_debts[i]).Pay();
     }
     std::erase_if(m_debts, [](const auto& debt) { return !debt->credit; });
+}
+
+std::pair<std::int64_t, std::int64_t> OwedLedger::LandedCurrency() const
+{
+    std::pair<std::int64_t, std::int64_t> owed;
+    for (const auto& debt : m_debts) {
+        if (debt->credit && debt->landing.HasLanded()) {
+            owed.first += debt->goods.coin;
+            owed.second += debt->goods.gem;
+        }
+    }
+    return owed;
 }
 
 UserData OwedLedger::AsPaid(UserData record) const

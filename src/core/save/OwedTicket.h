@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/Landing.h"
 #include "core/types/SoldierData.h"
 
 #include <functional>
@@ -21,15 +22,16 @@ struct Goods {
 /// A claim on goods that are already the player's but that the screen has yet to show arriving.
 ///
 /// Take one from `IUserDataService::Owe` in the same call that charges the price or sets the claim mark,
-/// and keep it in the routine or window that plays the animation. Every write of the save counts the goods
-/// in meanwhile. Copies share one debt, which ends exactly once: by `Pay`, by `Take`, or, when the last copy
-/// is dropped, by the save service paying it on its next frame.
+/// and keep it in the routine or window that plays the animation; the animation starts once `Landed`. Every
+/// write of the save counts the goods in meanwhile. Copies share one debt, which ends exactly once: by `Pay`,
+/// by `Take`, or, when the last copy is dropped, by the save service paying it on its next frame.
 class [[nodiscard]] OwedTicket {
 public:
     /// The entry in the save service's record.
     struct Debt {
         Goods goods;
         std::function<void(const Goods&)> credit; ///< empty once the debt has ended
+        Landing landing;                          ///< when the first write that counts the goods in lands
     };
 
     /// A ticket on which nothing is owed.
@@ -37,6 +39,9 @@ public:
     explicit OwedTicket(std::shared_ptr<Debt> debt) : m_debt(std::move(debt)) {}
 
     bool IsOwed() const { return m_debt && m_debt->credit; }
+
+    /// When the goods are on the disk, and may be shown.
+    Landing Landed() const { return m_debt ? m_debt->landing : Landing(); }
 
     /// What is still owed.
     Goods Peek() const { return IsOwed() ? m_debt->goods : Goods{}; }

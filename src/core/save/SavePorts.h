@@ -15,7 +15,8 @@ struct UserData;
 /// What the save needs from the layers that it cannot see. The defaults are those of a device that is
 /// offline.
 struct SavePorts {
-    /// Pushes the cloud copy. It is given a passing copy of the record, with the owed goods counted in.
+    /// Pushes the cloud copy. It is given a passing copy of the record as the disk holds it: the last write
+    /// that landed, with the goods owed then counted in.
     std::function<void(UserData&)> saveNetData = [](UserData&) {};
 
     /// The web clock's present time in Unix seconds (UTC); 0 until it has answered.

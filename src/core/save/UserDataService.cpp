@@ -30,14 +30,32 @@ void UserDataService::Init(DataVersionType type)
     m_stepEnding = m_engine.stepEnding.Connect([this] { KeepPromise(); });
     if (m_userData.xianGouStartDay == 0)
         m_userData.xianGouStartDay = m_engine.clock.LocalTicks();
+    ShowPurse();
 }
+
+namespace {
+
+/// A record that shares no soldier with the one that it was copied from.
+UserData Detached(UserData record)
+{
+    for (SoldierDataList* list : {&record.soldiers, &record.soldiersCard}) {
+        for (SoldierDataPtr& soldier : list->list)
+            soldier = std::make_shared<SoldierData>(*soldier);
+    }
+    return record;
+}
+
+} // namespace
 
 void UserDataService::Load()
 {
-    if (!m_store->Read(m_userData))
+    const bool read = m_store->Read(m_userData);
+    if (!read)
         Save(false);
     AdoptLoadedValues();
     m_userData.country = ToCountryNameCode();
+    if (read)
+        m_landed = Detached(m_userData);
 }
 
 void UserDataService::HoldCalendar()
@@ -173,6 +191,20 @@ void UserDataService::Update(float deltaTime)
     FollowBroughtBackCalendar();
     Serve(deltaTime);
     ResetIfNewDay();
+    ShowPurse();
+}
+
+void UserDataService::ShowPurse()
+{
+    const UserData& landed = GetLandedData();
+    const auto [owedCoin, owedGem] = m_owed.LandedCurrency();
+    const auto show = [](ShownAmount& shown, std::int64_t onDisk, int live) {
+        const int value = static_cast<int>(std::max<std::int64_t>(onDisk, 0));
+        shown.value.Set(value);
+        shown.underWay.Set(value != live);
+    };
+    show(m_purse.coin, std::int64_t{landed.coin.Get()} - owedCoin, m_userData.coin);
+    show(m_purse.gem, std::int64_t{landed.gem.Get()} - owedGem, m_userData.gem);
 }
 
 void UserDataService::Flush()
@@ -232,16 +264,20 @@ void UserDataService::DoSave()
         m_userData.version = m_userData.version + 1;
     m_userData.latestTime = std::max(m_userData.latestTime, m_engine.clock.UtcTicks());
     m_writing = true;
-    m_store->Write(
-        m_owed.AsPaid(m_userData), m_engine.files,
-        [this, asked = m_promptAsked, waiting = std::exchange(m_waitingForWrite, {})](
-            const FileWriter::Outcome& outcome) mutable { OnWritten(outcome, asked, std::move(waiting)); });
+    UserData written = Detached(m_owed.AsPaid(m_userData));
+    m_store->Write(written, m_engine.files,
+                   [this, asked = m_promptAsked, waiting = std::exchange(m_waitingForWrite, {}),
+                    written](const FileWriter::Outcome& outcome) mutable {
+                       OnWritten(outcome, asked, std::move(waiting), std::move(written));
+                   });
 }
 
 void UserDataService::OnWritten(const FileWriter::Outcome& outcome, std::uint64_t asked,
-                                std::vector<std::function<void()>> waiting)
+                                std::vector<std::function<void()>> waiting, UserData written)
 {
     m_writing = false;
+    if (outcome.Landed())
+        m_landed = std::move(written);
     if (!outcome.Landed()) {
         // Tried again with the next write, which also carries whatever changed since.
         m_failure = outcome.code;
@@ -259,12 +295,32 @@ void UserDataService::OnWritten(const FileWriter::Outcome& outcome, std::uint64_
     }
     if (std::exchange(m_writeAgain, false))
         DoSave();
+    if (outcome.Landed())
+        PushLanded();
 }
 
+// What leaves for the cloud is what the disk holds, so that a cloud copy that wins at the next login can
+// bring back nothing that the disk refused: neither goods whose store order is still open, nor a version
+// ahead of the disk's. While the record is ahead, the push waits for its write.
 void UserDataService::PushCloudCopy()
 {
-    UserData asPaid = m_owed.AsPaid(m_userData);
-    ports.saveNetData(asPaid);
+    m_cloudOwed = true;
+    if (!IsAheadOfDisk())
+        PushLanded();
+}
+
+void UserDataService::PushLanded()
+{
+    if (!m_cloudOwed || !m_landed)
+        return;
+    m_cloudOwed = IsAheadOfDisk();
+    UserData copy = Detached(*m_landed);
+    ports.saveNetData(copy);
+}
+
+bool UserDataService::IsAheadOfDisk() const
+{
+    return m_writing || m_writeAgain || m_promised || m_localWrite.pending;
 }
 
 void UserDataService::ResetIfNewDay()
@@ -282,8 +338,15 @@ void UserDataService::ResetIfNewDay()
 
 OwedTicket UserDataService::Owe(Goods goods)
 {
-    Save(true);
-    return m_owed.Owe(std::move(goods), [this](const Goods& due) { Credit(due); });
+    return m_owed.Owe(
+        std::move(goods), [this](const Goods& due) { Credit(due); }, Promise());
+}
+
+Landing UserDataService::Promise()
+{
+    auto landed = std::make_shared<bool>(false);
+    WhenSaved([landed] { *landed = true; });
+    return Landing(landed);
 }
 
 void UserDataService::Credit(const Goods& goods)

@@ -30,7 +30,10 @@ public:
     SaveState GetSaveState() const override;
     void RetrySave() override;
     OwedTicket Owe(Goods goods) override;
+    Landing Promise() override;
     UserData& GetUserData() override { return m_userData; }
+    const UserData& GetLandedData() const override { return m_landed ? *m_landed : m_userData; }
+    const ShownPurse& GetShownPurse() const override { return m_purse; }
     bool InitSettings() override;
     void AdoptLoadedValues() override;
     std::string ToCountryNameCode() const override;
@@ -141,9 +144,15 @@ public:
         Change(m_userData.gembuytroopsHeroLevel4Count, count);
     }
     int GetGembuytroopsHeroLevel4Count() const override { return m_userData.gembuytroopsHeroLevel4Count; }
-    void SetAutoMergeEndTime(std::int64_t endTime) override { Change(m_userData.autoMergeEndTime, endTime); }
+    Landing SetAutoMergeEndTime(std::int64_t endTime) override
+    {
+        return Change(m_userData.autoMergeEndTime, endTime);
+    }
     std::int64_t GetAutoMergeEndTime() const override { return m_userData.autoMergeEndTime; }
-    void SetBarracksUpperLimit(int upperLimit) override { Change(m_userData.barracksUpperLimit, upperLimit); }
+    Landing SetBarracksUpperLimit(int upperLimit) override
+    {
+        return Change(m_userData.barracksUpperLimit, upperLimit);
+    }
     int GetBarracksUpperLimit() const override { return m_userData.barracksUpperLimit; }
     void SetBoss1Count(int count) override { Change(m_userData.boss1Count, count); }
     int GetBoss1Count() const override { return m_userData.boss1Count; }
@@ -195,10 +204,10 @@ private:
     /// The counters, tickets, expiries and progress that the setters change are what the player pays with or
     /// for, so each change leaves for the disk at the end of the frame.
     template <class Member, class Value>
-    void Change(Member& member, Value value)
+    Landing Change(Member& member, Value value)
     {
         member = std::move(value);
-        Save(true);
+        return Promise();
     }
 
     /// A flag or a setting, which rides the next delayed write.
@@ -218,10 +227,15 @@ private:
     /// Writes the record, or, while one is on its way, writes again once it has ended.
     void DoSave();
     void OnWritten(const FileWriter::Outcome& outcome, std::uint64_t asked,
-                   std::vector<std::function<void()>> waiting);
+                   std::vector<std::function<void()>> waiting, UserData written);
     /// At the end of a step: what `Save(true)` asked for leaves for the disk, with all that the step changed.
     void KeepPromise();
     void PushCloudCopy();
+    void ShowPurse();
+    /// Pushes the last record that landed, if a push is owed.
+    void PushLanded();
+    /// Whether the record holds changes that have not landed yet.
+    bool IsAheadOfDisk() const;
     void ResetIfNewDay();
     void UpdateCurrSigninSaveTime();
     void UpdateSoldierDic();
@@ -237,6 +251,12 @@ private:
     Channel m_localWrite{.interval = 1};
     Channel m_cloudPush{.interval = 2};
     std::vector<std::function<void()>> m_waitingForWrite;
+    /// The record as the disk holds it: the cloud copy is made from it, so that it never holds more than
+    /// the disk. None until the first write lands, when there was no file to load.
+    std::optional<UserData> m_landed;
+    /// The cloud push came due while the record was ahead of the disk; it leaves when the write lands.
+    bool m_cloudOwed = false;
+    ShownPurse m_purse;
     bool m_promised = false;
     /// The calendar's `Clock::BroughtBack` that the record has followed.
     int m_broughtBackSeen = 0;

@@ -5,10 +5,10 @@
 
 namespace fc {
 
-void EnlargeBarracks(IUserDataService& userDataService, const IThirdPartSDKService& thirdPartSDKService)
+Landing EnlargeBarracks(IUserDataService& userDataService, const IThirdPartSDKService& thirdPartSDKService)
 {
     const int step = thirdPartSDKService.GetInternalPayValue(InternalPayType::barracksUnlockCofig).gold;
-    userDataService.SetBarracksUpperLimit(userDataService.GetBarracksUpperLimit() + step);
+    return userDataService.SetBarracksUpperLimit(userDataService.GetBarracksUpperLimit() + step);
 }
 
 } // namespace fc

@@ -2,6 +2,7 @@
 
 #include "core/data/SignInData.h"
 #include "core/save/OwedTicket.h"
+#include "core/save/ShownPurse.h"
 #include "core/save/UserData.h"
 #include "core/types/BattleTypes.h"
 #include "core/types/ViewTypes.h"
@@ -39,8 +40,8 @@ public:
     virtual void Init(DataVersionType type) = 0;
     /// Requests a local write and a cloud push, within 1 and 2 s. `immediately` is for whatever spends,
     /// grants or draws: the record leaves for the disk at the end of this frame, with everything else the
-    /// frame changed, and whoever shows the outcome waits for it with `Saved`. The cloud push follows on the
-    /// next frame.
+    /// frame changed, and whoever shows the outcome waits for it with `Saved`. The cloud push follows once
+    /// that write has landed: the cloud copy never holds more than the disk.
     virtual void Save(bool immediately) = 0;
     /// Runs the save countdowns and the daily reset. Give it real time, so that a paused fight still saves.
     virtual void Update(float deltaTime) = 0;
@@ -63,9 +64,17 @@ public:
     bool HoldsSpending() const { return GetSaveState().HoldsSpending(); }
     /// Tries a failed write again now rather than on its next turn.
     virtual void RetrySave() = 0;
-    /// Records goods as the player's without showing them yet; see `OwedTicket`.
+    /// Records goods as the player's without showing them yet; see `OwedTicket`. Its `Landed` is what their
+    /// reveal waits for.
     virtual OwedTicket Owe(Goods goods) = 0;
+    /// `Save(true)`, and when the record as it is now has landed: what a grant hands back to its reveal.
+    virtual Landing Promise() = 0;
     virtual UserData& GetUserData() = 0;
+    /// The record as the disk holds it, goods owed then counted in: what a counter of something bought
+    /// shows. The live record until the first write has landed, when there was no save to load.
+    virtual const UserData& GetLandedData() const = 0;
+    /// What the coin and gem counters show; see `BindAmount`.
+    virtual const ShownPurse& GetShownPurse() const = 0;
     /// Applies the volumes and the language; true when the language changed. Requests no save.
     virtual bool InitSettings() = 0;
     /// Call after writing values from outside (the cloud copy) into the record: checks the soldiers, applies
@@ -201,9 +210,11 @@ public:
     virtual int GetGembuytroopsEliteLevel4Count() const = 0;
     virtual void SetGembuytroopsHeroLevel4Count(int count) = 0;
     virtual int GetGembuytroopsHeroLevel4Count() const = 0;
-    virtual void SetAutoMergeEndTime(std::int64_t endTime) = 0;
+    /// Bought for gems or a video: the merge that it starts waits for the landing.
+    virtual Landing SetAutoMergeEndTime(std::int64_t endTime) = 0;
     virtual std::int64_t GetAutoMergeEndTime() const = 0;
-    virtual void SetBarracksUpperLimit(int upperLimit) = 0;
+    /// Bought for gems or a video: the room that it shows waits for the landing.
+    virtual Landing SetBarracksUpperLimit(int upperLimit) = 0;
     virtual int GetBarracksUpperLimit() const = 0;
     virtual void SetBoss1Count(int count) = 0;
     virtual int GetBoss1Count() const = 0;

@@ -15,10 +15,11 @@ namespace {
 /// The tools that are wanted during a fight, when the debug panel is out of reach.
 class EdgeButtons : public WidgetComponent {
 public:
-    EdgeButtons(Node& node, GameTool& gameTool, Widget& interface) : WidgetComponent(node)
+    EdgeButtons(Node& node, GameTool& gameTool, Widget& interface, Widget& notices) : WidgetComponent(node)
     {
         HideUI& hideUI = node.Add<HideUI>();
         hideUI.rootCanvas = interface;
+        hideUI.notices = notices;
         Handle("OnHide", [&hideUI] { hideUI.OnHide(); });
         Handle("KillEnemy", [&gameTool] { gameTool.KillEnemy(); });
     }
@@ -35,7 +36,7 @@ Node& BuildDebugTools(Node& root)
 
     // On the overlay, these two stay in sight while all the layers are hidden.
     engine.views.Load<EdgeButtons>("UI/Dev/EdgeButtons", engine.canvas.Overlay(), gameTool,
-                                   *layer.ParentWidget());
+                                   *layer.ParentWidget(), engine.canvas.Notices());
     engine.views.Load<ShowFPS>("UI/Dev/ShowFPS", engine.canvas.Overlay());
     return engine.views.Load<DebugView>("UI/Dev/DebugView", layer, gameTool).GetNode();
 }

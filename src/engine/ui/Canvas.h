@@ -21,6 +21,8 @@ public:
     /// A new widget that covers the screen over the overlay too, for what only tells the player something:
     /// nothing in it takes a touch. It ends with the scene.
     Widget& AddNoticeLayer(std::string layerName);
+    /// Where the notice layers are.
+    Widget& Notices() const { return m_notices; }
 
     /// The topmost widget that catches a touch at a point.
     Widget* Raycast(Vec2 point) const;

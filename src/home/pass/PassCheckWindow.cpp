@@ -1,6 +1,8 @@
 #include "home/pass/PassCheckWindow.h"
 
 #include "core/messages/PlatformMessages.h"
+#include "core/services/IUserDataService.h"
+#include "core/widgets/AmountText.h"
 #include "engine/Engine.h"
 #include "home/pass/PassItem.h"
 
@@ -21,8 +23,9 @@ PassCheckWindow::PassCheckWindow(Node& node)
     });
     Keep(m_viewModel.BuyRequest.Observe([this](GetPassItemData claim) { OnBuyRequest(claim); }));
 
-    BindText(Find<Text>("coinNumText"), m_viewModel.userData.coin);
-    BindText(Find<Text>("gemNumText"), m_viewModel.userData.gem);
+    const ShownPurse& purse = Service<IUserDataService>().GetShownPurse();
+    BindAmount(*this, Find<Text>("coinNumText"), purse.coin);
+    BindAmount(*this, Find<Text>("gemNumText"), purse.gem);
     BindText(Find<Text>("soldierNumText"), m_viewModel.userData.soldierGroupCount);
     Find<Text>("passPriceText")
         .SetText(m_thirdPartSDKService.GetInternalPayValue(InternalPayType::passCheck).moneyString);

@@ -18,10 +18,15 @@ Routine RankEffect::DoRankEffect(int change, const Widget* start, float moveTime
 {
     const int rank = ClampRankScore(std::int64_t{change} + m_userData.rankScore);
     const OwedTicket owed = m_userDataService.Owe(Goods{.rankScore = change});
+    // In the same write as the score, so that a kill before the window shows loses neither.
+    std::optional<ShowViewMessage> promotion = PromoteTo(RankTierOf(rank));
     co_await Seconds(change > 0 ? 1 : 0.5);
+    if (!owed.Landed().HasLanded())
+        co_await owed.Landed().Wait();
 
     SFXManager::Play(Authored<std::string>("rankStartAudioClip"));
-    PromoteTo(RankTierOf(rank));
+    if (promotion)
+        MessageHub::Publish(*std::exchange(promotion, std::nullopt));
     Widget& badge = ShowBadge(rank, change);
     badge.SetWorldPosition(start->WorldPosition());
     co_await Seconds(1);
@@ -40,16 +45,16 @@ Routine RankEffect::DoRankEffect(int change, const Widget* start, float moveTime
         WarNet::instance->RebaseRankScore(change);
 }
 
-void RankEffect::PromoteTo(int tier)
+std::optional<ShowViewMessage> RankEffect::PromoteTo(int tier)
 {
     if (m_userData.topPVPRankLevel >= tier)
-        return;
+        return std::nullopt;
 
-    // Owed in the same breath: a tier is rewarded only once, whether or not its window is ever closed.
+    // Owed in the same breath: a tier is rewarded only once, whether or not its window is ever shown or
+    // closed. The window opens once the ticket has landed.
     m_userData.topPVPRankLevel = tier;
     const int gems = (tier + 1) * kGemsPerTier;
-    MessageHub::Publish(
-        ShowViewMessage{{this}, ShowViewType::JingJi, gems, {}, m_userDataService.Owe(Goods{.gem = gems})});
+    return ShowViewMessage{{this}, ShowViewType::JingJi, gems, {}, m_userDataService.Owe(Goods{.gem = gems})};
 }
 
 Widget& RankEffect::ShowBadge(int score, int change) const

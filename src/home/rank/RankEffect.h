@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/ViewMessages.h"
 #include "core/services/IUserDataService.h"
 #include "engine/mvvm/WidgetComponent.h"
 #include "engine/ui/ParticleEmitter.h"
@@ -16,7 +17,8 @@ public:
     Routine DoRankEffect(int change, const Widget* start, float moveTime);
 
 private:
-    void PromoteTo(int tier);
+    /// The window of a tier reached, whose gems are owed from now on.
+    std::optional<ShowViewMessage> PromoteTo(int tier);
     Widget& ShowBadge(int score, int change) const;
     void Land();
 

@@ -1,5 +1,7 @@
 #include "home/resources/ResourceView.h"
 
+#include "core/services/IUserDataService.h"
+#include "core/widgets/AmountText.h"
 #include "core/widgets/UIRefInstance.h"
 #include "home/rewards/ResEffect.h"
 
@@ -13,8 +15,9 @@ constexpr float kPopSeconds = 0.2f;
 ResourceView::ResourceView(Node& node) : View(node)
 {
     UserData& userData = m_viewModel.userData;
-    BindText(Find<Text>("coinNumText"), userData.coin);
-    BindText(Find<Text>("gemNumText"), userData.gem);
+    const ShownPurse& purse = Service<IUserDataService>().GetShownPurse();
+    BindAmount(*this, Find<Text>("coinNumText"), purse.coin);
+    BindAmount(*this, Find<Text>("gemNumText"), purse.gem);
     BindText(Find<Text>("rankNumText"), userData.rankScore);
     BindText(Find<Text>("soldierNumText"), userData.soldierGroupCount);
     Bind(userData.rankScore, [&icon = Find<Image>("rankIcon")](int score) {

@@ -8,6 +8,7 @@
 #include "core/services/IGameDataService.h"
 #include "core/services/IUserDataService.h"
 #include "core/sound/SFXManager.h"
+#include "core/widgets/AmountText.h"
 #include "engine/Engine.h"
 #include "home/wheel/SpinRewardView.h"
 
@@ -48,7 +49,7 @@ SpinWindow::SpinWindow(Node& node)
     Handle("OnBack", [this] { OnBack(); });
 
     BindText(m_spinCousumeText, m_viewModel.spinData.spinConsumeGem);
-    BindText(Find<Text>("gemCount"), m_viewModel.userData.gem);
+    BindAmount(*this, Find<Text>("gemCount"), Service<IUserDataService>().GetShownPurse().gem);
     Bind(m_viewModel.userData.adSpinCount, [this](int left) {
         const int all = Service<IGameDataService>().GetFightSpinCount();
         Find<Text>("adSpinCount").SetText(Format("{0:D}/{1:D}", left, all));

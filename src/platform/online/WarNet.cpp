@@ -102,9 +102,19 @@ void WarNet::AuthenticateByPlatform(const std::string& platformKey, const std::s
 void WarNet::TakeRankScore(const OnlineScore& score)
 {
     UserData& userData = m_userDataService.GetUserData();
-    if (userData.rankScoreUnreported)
+    // A leaderboard that has never heard of the player has no score to give: the save's is reported.
+    if (!score.reported) {
+        if (userData.rankScore != 0 || userData.rankScoreUnreported)
+            ReportRankScore();
+        return;
+    }
+    const int leaderboard = ClampRankScore(score.value);
+    const bool higherElsewhere = std::exchange(m_playedElsewhere, false) && leaderboard > userData.rankScore;
+    if (userData.rankScoreUnreported && !higherElsewhere)
         return ReportRankScore();
-    userData.rankScore = ClampRankScore(score.value);
+    userData.rankScore = leaderboard;
+    if (std::exchange(userData.rankScoreUnreported, false))
+        m_userDataService.Save(false);
 }
 
 void WarNet::RebaseRankScore(int change)
@@ -161,11 +171,19 @@ void WarNet::LoadNetData()
     UserData& userData = m_userDataService.GetUserData();
     const OnlineUser* user = m_onlineManager.LocalUser();
     const SoldierDatas armyBefore = userData.soldiers.list;
-    if (!user || !CloudCopy::ReadIfItWins(*user, userData))
+    if (!user)
+        return;
+    const bool otherAccount = user->userName != userData.userName.Get();
+    if (!CloudCopy::ReadIfItWins(*user, userData))
         return;
 
-    // The progress that goes on is the cloud's, and so is its score.
-    userData.rankScoreUnreported = false;
+    // Another account's progress goes on, and so does its score. The same account's copy, written by
+    // another device, carries no score: one earned here that the leaderboard has not heard of stays, and is
+    // reported when the leaderboard answers, unless that device has taken the score higher meanwhile. The
+    // orders delivered are the device's, whatever copy wins.
+    if (otherAccount)
+        userData.rankScoreUnreported = false;
+    m_playedElsewhere = !otherAccount;
     if (const auto country = user->customData.find("country"); country != user->customData.end()) {
         const std::string deviceCountry = m_userDataService.ToCountryNameCode();
         if (country->second.empty() || country->second != deviceCountry)

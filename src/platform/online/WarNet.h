@@ -49,6 +49,8 @@ private:
     Subscription m_connected;
     bool m_atHome = true;
     bool m_loginPutOff = false;
+    /// The login's cloud copy won though it is the same account's: another device has played since.
+    bool m_playedElsewhere = false;
 };
 
 /// A leaderboard's value within the range of the rank score.

@@ -22,8 +22,8 @@ struct State {
     StringMap SaveMissingOrder;
     bool connectedSver = false;
     SdkCallback purchaseCallback;
-    /// Who waits for the next list of purchases.
-    std::vector<std::function<void()>> whenListed;
+    /// Who waits for lists of purchases, and for how many more: a list does not say which kind it holds.
+    std::vector<std::pair<int, std::function<void()>>> whenListed;
     std::vector<LocalProduct> products;
 };
 
@@ -101,7 +101,14 @@ void MOnPurchaseEvent(const std::string& payload)
     ShowLog(fmt::format("购买记录:{}", records->size()));
     for (const Value& element : *records)
         ReadPurchaseRecord(element);
-    for (const auto& onListed : std::exchange(Billing().whenListed, {}))
+    auto& waiting = Billing().whenListed;
+    std::vector<std::function<void()>> listed;
+    for (auto& [lists, onListed] : waiting) {
+        if (--lists == 0)
+            listed.push_back(std::move(onListed));
+    }
+    std::erase_if(waiting, [](const auto& waiter) { return waiter.first <= 0; });
+    for (const auto& onListed : listed)
         onListed();
 }
 
@@ -146,9 +153,11 @@ void CorvanePurchase::QueryPurchases(const std::string& skutype)
 
 void CorvanePurchase::ListPurchases(std::function<void()> onListed)
 {
-    Billing().whenListed.push_back(std::move(onListed));
-    QueryPurchases("inapp");
-    QueryPurchases("subs");
+    // Both kinds: an order may be listed under either, and the answers may come in any order.
+    constexpr std::array kKinds{"inapp", "subs"};
+    Billing().whenListed.emplace_back(static_cast<int>(kKinds.size()), std::move(onListed));
+    for (const char* kind : kKinds)
+        QueryPurchases(kind);
 }
 
 void CorvanePurchase::DealMissingOrder(const MissingOrderCallback& callback)

@@ -19,7 +19,7 @@ public:
     /// `skutype` is "inapp" or "subs". The orders in the answer are kept as they arrive.
     static void QueryPurchases(const std::string& skutype);
 
-    /// Asks for the purchases of both kinds, and calls `onListed` once the next list has been kept.
+    /// Asks for the purchases of both kinds, and calls `onListed` once both lists have come and been kept.
     static void ListPurchases(std::function<void()> onListed);
 
     /// Shows the kept orders to the callback, before it returns.

@@ -3,6 +3,8 @@
 #include "core/messages/PlatformMessages.h"
 #include "core/messages/ViewMessages.h"
 #include "core/save/DailyAllowance.h"
+#include "core/services/IUserDataService.h"
+#include "core/widgets/AmountText.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/ScrollView.h"
 #include "shop/catalogue/InternalPayData.h"
@@ -69,8 +71,9 @@ JinBiShangDianWindow::JinBiShangDianWindow(Node& node) : Window(node)
 
 void JinBiShangDianWindow::BindCounters()
 {
-    BindText(Find<Text>("coinNumText"), m_viewModel.userData.coin);
-    BindText(Find<Text>("gemNumText"), m_viewModel.userData.gem);
+    const ShownPurse& purse = Service<IUserDataService>().GetShownPurse();
+    BindAmount(*this, Find<Text>("coinNumText"), purse.coin);
+    BindAmount(*this, Find<Text>("gemNumText"), purse.gem);
     BindText(Find<Text>("soldierNumText"), m_viewModel.userData.soldierGroupCount);
 }
 

@@ -110,6 +110,43 @@ TEST_F(SavingTest, RequestsJoinOneWriteASecondLaterAndOnePushTwoSecondsLater)
     EXPECT_EQ(pushes, 2);
 }
 
+// The cloud copy is what the disk holds: one that wins at the next login brings back nothing that the disk
+// refused, and no version ahead of the disk's.
+TEST_F(SavingTest, TheCloudIsPushedTheLastWriteThatLandedAndOnlyOnceItHas)
+{
+    std::vector<std::pair<int, int>> pushed; // version, coins
+    save->ports.saveNetData = [&](UserData& record) { pushed.emplace_back(record.version, record.coin); };
+    for (const int failure : {ENOSPC, EROFS}) {
+        SCOPED_TRACE(failure);
+        pushed.clear();
+        engine.files.SetSeam({.failure = failure});
+        MessageHub::Publish(ModifierUserResMSG{{}, 100, 0, false});
+        for (int second = 0; second < 6; ++second) {
+            save->Update(1);
+            Land();
+        }
+        EXPECT_THAT(pushed, testing::IsEmpty()) << "nothing has landed";
+
+        engine.files.SetSeam({});
+        save->Update(1);
+        Land();
+        ASSERT_THAT(pushed, testing::SizeIs(1));
+        EXPECT_EQ(std::to_string(pushed[0].first), OnDisk("version"));
+        EXPECT_EQ(std::to_string(pushed[0].second), OnDisk("coin"));
+        EXPECT_EQ(pushed[0].second, Record().coin.Get());
+    }
+
+    // Memory ahead of a write on its way: the push waits for the write, and then carries it.
+    pushed.clear();
+    save->Update(5);
+    MessageHub::Publish(ModifierUserResMSG{{}, 1, 0, false});
+    save->Update(0);
+    save->Update(2.5f);
+    Land();
+    ASSERT_THAT(pushed, testing::SizeIs(1));
+    EXPECT_EQ(pushed[0].second, Record().coin.Get());
+}
+
 TEST_F(SavingTest, SuspendingWritesWhatIsPending)
 {
     save->SetLevel(7);
@@ -529,6 +566,7 @@ TEST_F(SavingTest, OwedGoodsAreInEveryWriteButShownAndPaidOnce)
         {"levelBoxGoldCount", "3"},
         {"soldiersCard", R"({"list":[{"type":7,"level":4,"slot":-1}]})"}};
     save->Update(2);
+    Land();
     EXPECT_EQ(pushedCoin, 700);
     for (const auto& [key, text] : paid) {
         EXPECT_EQ(OnDisk(key), text);
