@@ -19,3 +19,5 @@ pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+# The Unicode database, by which the game and the server tell which characters a name must not hold.
+pkg_check_modules(Glib REQUIRED IMPORTED_TARGET glib-2.0)

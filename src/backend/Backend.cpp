@@ -3,6 +3,7 @@
 #include "backend/RequestFields.h"
 #include "backend/players/Leaderboard.h"
 
+#include <glib.h>
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -35,44 +36,32 @@ std::int64_t Now()
 
 constexpr std::string_view kTries = "tries";
 
-/// The next code point of UTF-8 text at `at`, which it passes; a byte that starts none stands for itself.
-char32_t NextCodePoint(std::string_view text, std::size_t& at)
-{
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t point = following == 0 ? lead : lead & (0x3F >> following);
-    for (int i = 0; i < following && at < text.size(); ++i)
-        point = (point << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    return point;
-}
-
 /// What a name must not hold: control characters, NUL included; the format characters, which show as
 /// nothing or turn the direction of what follows, so that one name could pass for another; and the line and
 /// paragraph separators.
-bool IsHidden(char32_t point)
+bool IsHidden(gunichar point)
 {
-    struct Span {
-        char32_t first;
-        char32_t last;
-    };
-    static constexpr std::array<Span, 23> kHidden{{
-        {0x00, 0x1F},       {0x7F, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},
-        {0x6DD, 0x6DD},     {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},
-        {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
-        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
-        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
-    }};
-    return std::ranges::any_of(kHidden,
-                               [point](Span span) { return point >= span.first && point <= span.last; });
+    switch (g_unichar_type(point)) {
+    case G_UNICODE_CONTROL:
+    case G_UNICODE_FORMAT:
+    case G_UNICODE_LINE_SEPARATOR:
+    case G_UNICODE_PARAGRAPH_SEPARATOR: return true;
+    default: return false;
+    }
 }
 
+/// Bytes that are not UTF-8 are refused with the rest: the game drops them from the names it sends.
 void CheckShownName(const char* field, std::string_view name)
 {
-    for (std::size_t at = 0; at < name.size();)
-        if (IsHidden(NextCodePoint(name, at)))
-            throw Refusal(HttpStatus::BadRequest,
-                          "\"{}\" must not hold control characters or marks that turn the text's direction",
-                          field);
+    const char* const end = name.data() + name.size();
+    for (const char* at = name.data(); at < end; at = g_utf8_next_char(at)) {
+        const gunichar point = g_utf8_get_char_validated(at, end - at);
+        if (!g_unichar_validate(point) || IsHidden(point))
+            throw Refusal(
+                HttpStatus::BadRequest,
+                "\"{}\" must be UTF-8 without control characters or marks that turn the text's direction",
+                field);
+    }
 }
 
 /// As the game shows its flag: two capital letters, or nothing when the device names no country.

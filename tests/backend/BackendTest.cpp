@@ -1,6 +1,7 @@
 #include "backend/Backend.h"
 
 #include "backend/http/HttpServer.h"
+#include "engine/text/Format.h"
 #include "support/Mutation.h"
 #include "support/TempDir.h"
 
@@ -595,6 +596,31 @@ TEST_F(BackendTest, ANameShowsAsItIsWritten)
     }
     for (const char* country : {"FI", ""})
         Ask("updateUser", {{"customData", {{"country", country}}}}, token);
+}
+
+TEST_F(BackendTest, TheServerTakesANameAsTheGameShowsIt)
+{
+    const std::string token = AddPlayer("ann", 100);
+    // Written by hand, so that bytes that are not UTF-8 reach the server as they are.
+    const auto update = [&](std::string_view name) {
+        std::string body = R"({"customData":{"name":")";
+        for (const char c : name)
+            body += static_cast<unsigned char>(c) < 0x20 ? fmt::format("\\u{:04x}", c) : std::string(1, c);
+        return backend.Handle("updateUser", token, body + "\"}}").status;
+    };
+    for (const std::string& name :
+         {std::string("adm\u200Bin"), std::string("admin\uFEFF"), std::string("two\u2028lines"),
+          std::string("\u202Enimda"), std::string("soft\u00ADhyphen"), std::string("tag\U000E0041"),
+          std::string("n\0u\tl\x7f", 6), std::string("c\u0085d"), std::string("\u738B\u5C0F\u660E"),
+          std::string("\U0001F600\U0001F3F0 \u2606"), std::string("Zo\u00eb \u0645\u0631\u064a\u0645"),
+          std::string("e\u0301"), std::string("\xC1\x81x"), std::string("x\xED\xA0\x80"),
+          std::string("cut\xF0\x9F"),
+          std::string("bad\xFF"
+                      "byte")}) {
+        const std::string shown = ShownAsWritten(name);
+        EXPECT_EQ(update(shown), HttpStatus::Ok) << name;
+        EXPECT_EQ(update(name) == HttpStatus::Ok, shown == name) << name;
+    }
 }
 
 TEST_F(BackendTest, APageFarDownTheBoardIsTheOneCountedFromTheTop)

@@ -4,9 +4,9 @@
 #include "engine/base/Parse.h"
 
 #include <fmt/format.h>
+#include <glib.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -74,6 +74,20 @@ std::optional<std::string> Fill(std::string_view placeholder, std::initializer_l
     return std::visit([&](auto value) { return Styled(value, *style); }, argument);
 }
 
+/// As the server refuses them in a name: control characters, NUL included; every format character, which
+/// shows as nothing or turns the direction of what follows, so that one name could pass for another; and the
+/// line and paragraph separators.
+bool IsHidden(gunichar point)
+{
+    switch (g_unichar_type(point)) {
+    case G_UNICODE_CONTROL:
+    case G_UNICODE_FORMAT:
+    case G_UNICODE_LINE_SEPARATOR:
+    case G_UNICODE_PARAGRAPH_SEPARATOR: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 // By way of its decimal form, so that 1.15f is 1.15 and not 1.14999998.
@@ -116,31 +130,21 @@ std::string ToUpper(std::string text)
 
 std::string ShownAsWritten(std::string_view text)
 {
-    // As the server refuses them: C0, DEL and C1; every format character, which shows as nothing or turns the
-    // direction of what follows; the line and paragraph separators.
-    struct Span {
-        char32_t first;
-        char32_t last;
-    };
-    static constexpr std::array<Span, 23> kHidden{{
-        {0x00, 0x1F},       {0x7F, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},
-        {0x6DD, 0x6DD},     {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},
-        {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
-        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
-        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
-    }};
     std::string shown;
     shown.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t start = at;
-        const auto lead = static_cast<unsigned char>(text[at++]);
-        const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        char32_t point = following == 0 ? lead : lead & (0x3F >> following);
-        for (int i = 0; i < following && at < text.size(); ++i)
-            point = (point << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-        if (std::ranges::none_of(kHidden,
-                                 [point](Span span) { return point >= span.first && point <= span.last; }))
-            shown += text.substr(start, at - start);
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at < end;) {
+        const gunichar point = g_utf8_get_char_validated(at, end - at);
+        // A byte that is not UTF-8, or a NUL, goes alone, so that the character right after it is kept. What
+        // is kept is whole characters only, none hidden: a name that the server takes as it is shown.
+        if (!g_unichar_validate(point)) {
+            ++at;
+            continue;
+        }
+        const char* const next = g_utf8_next_char(at);
+        if (!IsHidden(point))
+            shown.append(at, next);
+        at = next;
     }
     return shown;
 }

@@ -28,13 +28,20 @@ TEST(Format, RefusesMalformedPatterns)
 
 TEST(Format, ShowsANameAsItIsWritten)
 {
-    const std::array<std::pair<std::string_view, std::string_view>, 6> cases{{
+    const std::array<std::pair<std::string_view, std::string_view>, 7> cases{{
         {"Ann", "Ann"},
         {std::string_view("A\0n\tn\x7f", 6), "Ann"},
         {"\u202Enna\u202C \u2067x\u2069\u200F", "nna x"},
         {"\u0645\u0631 \u00e9\u0085", "\u0645\u0631 \u00e9"},
         {"\U0001F600\u061C", "\U0001F600"},
         {"ad\u200Bmin\uFEFF\u2028\u00AD\U000E0041", "admin"},
+        // Not UTF-8: a long way of writing "A", a lone surrogate, a character cut short, and one cut at the
+        // end.
+        {"\xC1\x81"
+         "A\xED\xA0\x80"
+         "n\xE2\x80"
+         "n\xF0\x9F",
+         "Ann"},
     }};
     for (const auto& [name, shown] : cases)
         EXPECT_EQ(ShownAsWritten(name), shown) << name;
