@@ -26,12 +26,12 @@ namespace fc {
 namespace {
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
+namespace http = boost::beast::http;
 using Tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
 using Parser = http::request_parser<http::string_body>;
+using Stream = boost::beast::tcp_stream;
 
 /// The read buffer of a request under way: a request of the game's in one read, most often, and little
 /// held by a crowd of slow ones.
@@ -376,9 +376,10 @@ private:
     /// and those of a head pass the head check before the parser sees them.
     class Wire {
     public:
-        using executor_type = beast::tcp_stream::executor_type;
-
         explicit Wire(Session& session) : m_session(session) {}
+
+        // Named as Beast's reads expect. NOLINTBEGIN(readability-identifier-naming)
+        using executor_type = Stream::executor_type;
 
         executor_type get_executor() { return m_session.m_stream.get_executor(); }
 
@@ -398,6 +399,7 @@ private:
                 },
                 token, m_session.m_stream);
         }
+        // NOLINTEND(readability-identifier-naming)
 
     private:
         Session& m_session;
@@ -523,7 +525,8 @@ private:
             return error;
         if (!CountBuffer())
             return asio::error::no_buffer_space;
-        for (const asio::const_buffer bytes : beast::buffers_range(beast::buffers_prefix(count, buffers)))
+        for (const asio::const_buffer bytes :
+             boost::beast::buffers_range(boost::beast::buffers_prefix(count, buffers)))
             if (m_head.Read({static_cast<const char*>(bytes.data()), bytes.size()}) ==
                 HeadCheck::Verdict::Malformed)
                 return http::error::bad_field;
@@ -808,7 +811,7 @@ private:
     }
 
     HttpServer::Impl& m_server;
-    beast::tcp_stream m_stream;
+    Stream m_stream;
     Wire m_wire;
     /// Times the wait for a request, and an answer held back.
     asio::steady_timer m_timer;
