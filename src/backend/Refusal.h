@@ -11,7 +11,6 @@ enum class HttpStatus {
     BadRequest = 400,
     Unauthorized = 401,
     NotFound = 404,
-    RequestTimeout = 408,
     Conflict = 409,
     TooLarge = 413,
     UnsupportedEncoding = 415,

@@ -418,11 +418,11 @@ TEST_F(BackendTest, ConnectionsAreCappedAndClosedOnTime)
     EXPECT_EQ(ReadToEnd(held[1]), "");
     within(start, limits.idle);
 
-    // A request that trickles in is refused when its time is up, and not a moment later.
-    std::future<std::string> refusal = std::async(std::launch::async, ReadToEnd, other);
-    while (refusal.wait_for(std::chrono::milliseconds(300)) != std::future_status::ready)
+    // A request that trickles in is cut off when its time is up, and not a moment later.
+    std::future<std::string> cut = std::async(std::launch::async, ReadToEnd, other);
+    while (cut.wait_for(std::chrono::milliseconds(300)) != std::future_status::ready)
         SendText(other, "X-Slow: 1\r\n");
-    EXPECT_THAT(refusal.get(), testing::AllOf(testing::StartsWith("HTTP/1.1 408"), HasSubstr("within 2 s")));
+    EXPECT_EQ(cut.get(), "");
     within(first, limits.longestArrival);
 }
 

@@ -3,7 +3,10 @@
 #include "backend/Backend.h"
 
 #include <boost/asio.hpp>
+#include <boost/beast/core/buffers_prefix.hpp>
+#include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <fmt/chrono.h>
 #include <malloc.h>
@@ -28,9 +31,10 @@ using Tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
 using Parser = http::request_parser<http::string_body>;
+using Stream = boost::beast::tcp_stream;
 
-/// What is read from a socket at most at once: a request of the game's in one read, most often, and
-/// little held by a crowd of slow ones.
+/// The read buffer of a request under way: a request of the game's in one read, most often, and little
+/// held by a crowd of slow ones.
 constexpr std::size_t kReadSize = 4 << 10;
 /// What a closing connection still reads and throws away, so that its answer is not lost to a reset.
 constexpr std::size_t kMostDrained = 1 << 20;
@@ -316,7 +320,7 @@ using Json = nlohmann::json;
 class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(HttpServer::Impl& server, Tcp::socket socket, std::string address)
-        : m_server(server), m_socket(std::move(socket)), m_timer(m_socket.get_executor()),
+        : m_server(server), m_stream(std::move(socket)), m_wire(*this), m_timer(m_stream.get_executor()),
           m_address(std::move(address))
     {
     }
@@ -334,13 +338,13 @@ public:
             m_server.Shed();
     }
 
-    asio::any_io_executor Executor() { return m_socket.get_executor(); }
+    asio::any_io_executor Executor() { return m_stream.get_executor(); }
 
     /// Admitted in the order of arrival, or else told why not.
     void Start(std::optional<std::string_view> refusal)
     {
         ErrorCode ignored;
-        m_socket.set_option(Tcp::no_delay(true), ignored);
+        m_stream.socket().set_option(Tcp::no_delay(true), ignored);
         if (refusal) {
             // Closed once told, without reading on: a crowd turned away keeps no descriptors waiting.
             m_linger = false;
@@ -361,22 +365,45 @@ public:
         else if (m_phase == Phase::Head || m_phase == Phase::Body) {
             m_linger = false;
             ErrorCode ignored;
-            m_socket.cancel(ignored);
+            m_stream.socket().cancel(ignored);
         }
     }
 
 private:
     enum class Phase { Waiting, Head, Body, Working, Writing, Closing };
 
-    /// The timer ends whatever is under way at `deadline`.
-    void Arm(Clock::time_point deadline)
-    {
-        m_timer.expires_at(deadline);
-        m_timer.async_wait([self = shared_from_this(), generation = ++m_generation](const ErrorCode& error) {
-            if (!error && generation == self->m_generation)
-                self->Expire();
-        });
-    }
+    /// The connection as the parser reads it. Each read's bytes are counted against the server's memory,
+    /// and those of a head pass the head check before the parser sees them.
+    class Wire {
+    public:
+        explicit Wire(Session& session) : m_session(session) {}
+
+        // Named as Beast's reads expect. NOLINTBEGIN(readability-identifier-naming)
+        using executor_type = Stream::executor_type;
+
+        executor_type get_executor() { return m_session.m_stream.get_executor(); }
+
+        template <class Buffers, class Token>
+        auto async_read_some(const Buffers& buffers, Token&& token)
+        {
+            return asio::async_compose<Token, void(ErrorCode, std::size_t)>(
+                [&session = m_session, buffers, reading = false](auto& self, ErrorCode error = {},
+                                                                 std::size_t count = 0) mutable {
+                    if (!reading) {
+                        reading = true;
+                        session.BeforeRead();
+                        session.m_stream.async_read_some(buffers, std::move(self));
+                        return;
+                    }
+                    self.complete(session.AfterRead(error, buffers, count), count);
+                },
+                token, m_session.m_stream);
+        }
+        // NOLINTEND(readability-identifier-naming)
+
+    private:
+        Session& m_session;
+    };
 
     void Disarm()
     {
@@ -384,17 +411,8 @@ private:
         m_timer.cancel();
     }
 
-    void Expire()
-    {
-        m_expired = true;
-        ErrorCode ignored;
-        if (m_phase == Phase::Waiting || m_phase == Phase::Writing || m_phase == Phase::Closing)
-            m_socket.close(ignored);
-        else
-            m_socket.cancel(ignored);
-    }
-
-    /// Until the first byte of the next request, the connection holds no buffer.
+    /// Until the first byte of the next request, the connection holds no buffer. It waits on the socket
+    /// itself, which the stream does not time, so the timer closes it once it has been idle long enough.
     void WaitForRequest()
     {
         m_phase = Phase::Waiting;
@@ -404,33 +422,115 @@ private:
         }
         m_buffer.shrink_to_fit();
         CountBuffer();
-        Arm(Clock::now() + m_server.limits.idle);
         if (m_server.crowded)
             JoinPartials(Clock::now());
-        m_socket.async_wait(Tcp::socket::wait_read, [self = shared_from_this()](const ErrorCode& error) {
-            if (!error && self->m_phase == Phase::Waiting)
-                self->BeginRequest();
+        m_timer.expires_after(m_server.limits.idle);
+        m_timer.async_wait([self = shared_from_this(), generation = ++m_generation](const ErrorCode& error) {
+            if (!error && generation == self->m_generation && self->m_phase == Phase::Waiting)
+                self->Close();
         });
+        m_stream.socket().async_wait(Tcp::socket::wait_read,
+                                     [self = shared_from_this()](const ErrorCode& error) {
+                                         if (!error && self->m_phase == Phase::Waiting)
+                                             self->BeginRequest();
+                                     });
     }
 
+    /// The head must come within its time of the request's first byte.
     void BeginRequest()
     {
+        Disarm();
         LeavePartials();
         m_phase = Phase::Head;
         m_started = Clock::now();
         m_reads = 0;
         m_head.Restart();
-        m_checked = 0;
+        // What came in behind the last request begins this one's head.
+        const auto buffered = m_buffer.data();
+        if (m_head.Read({static_cast<const char*>(buffered.data()), buffered.size()}) ==
+            HeadCheck::Verdict::Malformed) {
+            Refuse(HttpStatus::BadRequest, "the request is malformed");
+            return;
+        }
+        m_buffer.reserve(kReadSize);
         m_parser.emplace();
         m_parser->header_limit(static_cast<std::uint32_t>(m_server.limits.headerBytes));
         m_parser->body_limit(Backend::kLongestBody);
-        Arm(m_started + HeadTime());
-        Parse();
+        m_stream.expires_at(m_started + HeadTime());
+        http::async_read_header(m_wire, m_buffer, *m_parser,
+                                [self = shared_from_this()](const ErrorCode& error, std::size_t) {
+                                    if (self->m_phase == Phase::Head)
+                                        self->ReadBody(error);
+                                });
     }
 
     std::chrono::seconds HeadTime() const
     {
         return std::min(m_server.limits.headerArrival, m_server.limits.longestArrival);
+    }
+
+    /// The body must come within the request's time of its first byte.
+    void ReadBody(const ErrorCode& error)
+    {
+        if (error) {
+            Fail(error);
+            return;
+        }
+        if (!AcceptHead())
+            return;
+        if (m_parser->is_done()) {
+            Dispatch();
+            return;
+        }
+        m_phase = Phase::Body;
+        m_stream.expires_at(m_started + m_server.limits.longestArrival);
+        if (SameLetters(m_parser->get()[http::field::expect], "100-continue"))
+            SendContinue();
+        http::async_read(m_wire, m_buffer, *m_parser,
+                         [self = shared_from_this()](const ErrorCode& read, std::size_t) {
+                             if (self->m_phase != Phase::Body)
+                                 return;
+                             if (read)
+                                 self->Fail(read);
+                             else
+                                 self->Dispatch();
+                         });
+    }
+
+    /// A read that ended before its request did. The stream closes the connection itself when a request
+    /// takes too long.
+    void Fail(const ErrorCode& error)
+    {
+        if (!m_linger || error == asio::error::no_buffer_space)
+            Refuse(HttpStatus::Unavailable, "the server is busy, try again in a moment");
+        else if (error.category() == http::make_error_code(http::error::bad_field).category() &&
+                 error != http::error::end_of_stream && error != http::error::partial_message)
+            RefuseMalformed(error);
+        else
+            Close();
+    }
+
+    /// Most requests come whole in their first read, and are never among those that could be given up.
+    void BeforeRead()
+    {
+        if (m_reads++ > 0)
+            JoinPartials(m_started);
+    }
+
+    /// A head that the check refuses is told as one that the parser refuses.
+    template <class Buffers>
+    ErrorCode AfterRead(const ErrorCode& error, const Buffers& buffers, std::size_t count)
+    {
+        if (error)
+            return error;
+        if (!CountBuffer())
+            return asio::error::no_buffer_space;
+        for (const asio::const_buffer bytes :
+             boost::beast::buffers_range(boost::beast::buffers_prefix(count, buffers)))
+            if (m_head.Read({static_cast<const char*>(bytes.data()), bytes.size()}) ==
+                HeadCheck::Verdict::Malformed)
+                return http::error::bad_field;
+        return {};
     }
 
     /// What the buffer holds is counted against the server's memory, which may give others up for it.
@@ -458,68 +558,6 @@ private:
         if (m_partial)
             m_server.RemovePartial(*m_partial);
         m_partial.reset();
-    }
-
-    void Receive()
-    {
-        // Most requests come whole in their first read, and are never among those that could be given up.
-        if (m_reads++ > 0)
-            JoinPartials(m_started);
-        const auto room = m_buffer.prepare(kReadSize);
-        if (!CountBuffer()) {
-            Refuse(HttpStatus::Unavailable, "the server is busy, try again in a moment");
-            return;
-        }
-        m_socket.async_read_some(room, [self = shared_from_this()](const ErrorCode& error,
-                                                                   std::size_t count) {
-            self->m_buffer.commit(count);
-            if (self->m_phase != Phase::Head && self->m_phase != Phase::Body)
-                return;
-            if (!self->m_linger)
-                self->Refuse(HttpStatus::Unavailable, "the server is busy, try again in a moment");
-            else if (self->m_expired) {
-                self->Refuse(HttpStatus::RequestTimeout,
-                             fmt::format("a request must arrive whole within {} s",
-                                         (self->m_phase == Phase::Head ? self->HeadTime()
-                                                                       : self->m_server.limits.longestArrival)
-                                             .count()));
-            } else if (error)
-                self->Close();
-            else
-                self->Parse();
-        });
-    }
-
-    void Parse()
-    {
-        while (m_buffer.size() > 0 && !m_parser->is_done()) {
-            const auto bytes = static_cast<const char*>(m_buffer.data().data());
-            if (!m_parser->is_header_done() && m_checked < m_buffer.size()) {
-                const std::size_t unread = m_buffer.size() - m_checked;
-                if (m_head.Read({bytes + m_checked, unread}) == HeadCheck::Verdict::Malformed) {
-                    Refuse(HttpStatus::BadRequest, "the request is malformed");
-                    return;
-                }
-                m_checked = m_buffer.size();
-            }
-            const bool hadHead = m_parser->is_header_done();
-            ErrorCode error;
-            const std::size_t used = m_parser->put(m_buffer.data(), error);
-            m_buffer.consume(used);
-            m_checked -= std::min(m_checked, used);
-            if (error && error != http::error::need_more) {
-                RefuseMalformed(error);
-                return;
-            }
-            if (!hadHead && m_parser->is_header_done() && !AcceptHead())
-                return;
-            if (used == 0)
-                break;
-        }
-        if (m_parser->is_done())
-            Dispatch();
-        else if (m_phase != Phase::Closing)
-            Receive();
     }
 
     void RefuseMalformed(const ErrorCode& error)
@@ -569,10 +607,6 @@ private:
         }
         m_reservedBody = body;
         m_held = m_bufferHeld + m_reservedBody;
-        m_phase = Phase::Body;
-        Arm(m_started + m_server.limits.longestArrival);
-        if (SameLetters(request[http::field::expect], "100-continue") && !m_parser->is_done())
-            SendContinue();
         return true;
     }
 
@@ -582,7 +616,7 @@ private:
     {
         static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
         m_continuing = true;
-        asio::async_write(m_socket, asio::buffer(kContinue),
+        asio::async_write(m_stream, asio::buffer(kContinue),
                           [self = shared_from_this()](const ErrorCode& error, std::size_t) {
                               self->m_continuing = false;
                               if (error)
@@ -644,7 +678,7 @@ private:
             },
             [self = shared_from_this(), reply] {
                 if (*reply)
-                    asio::post(self->m_socket.get_executor(), [self, reply] { self->Answer(**reply); });
+                    asio::post(self->Executor(), [self, reply] { self->Answer(**reply); });
             },
             work == Work::HashAhead);
         // Held like any refusal to wait, so that a crowd turned away does not come back at once.
@@ -667,8 +701,9 @@ private:
             if (auto* refusal = std::get_if<BackendReply>(&route))
                 return std::move(*refusal);
             if (const Work next = std::get<Work>(route); next != Work::Quick) {
-                asio::post(m_socket.get_executor(), [self = shared_from_this(), next, operation, token,
-                                                     body] { self->Submit(next, operation, token, body); });
+                asio::post(Executor(), [self = shared_from_this(), next, operation, token, body] {
+                    self->Submit(next, operation, token, body);
+                });
                 return std::nullopt;
             }
         }
@@ -702,7 +737,6 @@ private:
     void Write(HttpStatus status, std::string_view body, bool keep, bool holdBack)
     {
         m_phase = Phase::Writing;
-        m_expired = false;
         m_keep = keep;
         m_answer =
             fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
@@ -727,11 +761,11 @@ private:
     /// The answer goes once the 100 Continue before it has.
     void Send()
     {
-        Arm(Clock::now() + kLongestWrite);
         m_answerWaits = m_continuing;
         if (m_continuing)
             return;
-        asio::async_write(m_socket, asio::buffer(m_answer),
+        m_stream.expires_after(kLongestWrite);
+        asio::async_write(m_stream, asio::buffer(m_answer),
                           [self = shared_from_this()](const ErrorCode& error, std::size_t) {
                               self->m_answer.clear();
                               self->m_answer.shrink_to_fit();
@@ -750,8 +784,8 @@ private:
     {
         m_phase = Phase::Closing;
         ErrorCode ignored;
-        m_socket.shutdown(Tcp::socket::shutdown_send, ignored);
-        Arm(Clock::now() + kDrainTime);
+        m_stream.socket().shutdown(Tcp::socket::shutdown_send, ignored);
+        m_stream.expires_after(kDrainTime);
         Drain();
     }
 
@@ -759,7 +793,7 @@ private:
     void Drain()
     {
         thread_local std::array<char, 16 << 10> discarded;
-        m_socket.async_read_some(asio::buffer(discarded),
+        m_stream.async_read_some(asio::buffer(discarded),
                                  [self = shared_from_this()](const ErrorCode& error, std::size_t count) {
                                      self->m_drained += count;
                                      if (error || self->m_drained > kMostDrained)
@@ -773,23 +807,21 @@ private:
     {
         m_phase = Phase::Closing;
         Disarm();
-        ErrorCode ignored;
-        m_socket.close(ignored);
+        m_stream.close();
     }
 
     HttpServer::Impl& m_server;
-    Tcp::socket m_socket;
+    Stream m_stream;
+    Wire m_wire;
+    /// Times the wait for a request, and an answer held back.
     asio::steady_timer m_timer;
     const std::string m_address;
     bool m_admitted = false;
     Phase m_phase = Phase::Waiting;
     std::uint64_t m_generation = 0;
-    bool m_expired = false;
     Clock::time_point m_started;
     boost::beast::flat_buffer m_buffer;
     HeadCheck m_head;
-    /// Of the buffer's bytes, those that `m_head` has read.
-    std::size_t m_checked = 0;
     std::optional<Parser> m_parser;
     bool m_keepAlive = false;
     /// What the buffer and the body hold of the server's memory; read by others that may give this up.
