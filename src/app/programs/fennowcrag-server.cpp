@@ -85,7 +85,7 @@ void AddLimits(CLI::App& app, fc::ServerLimits& server, fc::AccountLimits& accou
     AddLane(app, "search", server.searching, "Threads for searches");
     AddLane(app, "write", server.writing, "Threads for players' writes");
     AddLimit(app, "--wrong-logins-per-account", accounts.wrongLoginsPerAccount,
-             "Within the login window; then guesses from addresses that guessed wrong are spaced out");
+             "Within the login window; then tries from addresses that never logged into it are spaced out");
     AddLimit(app, "--wrong-logins-per-address", accounts.wrongLoginsPerAddress,
              "Within the login window; then the address waits");
     AddSeconds(app, "--login-window", accounts.loginWindow, "Counted from the first wrong login");
