@@ -194,6 +194,46 @@ std::string Shown(const Round& round)
                        round.CoinsAMinute());
 }
 
+/// The three rounds of one kind of fight, and the army that won.
+struct Priced {
+    Round won;
+    Round lost;
+    Round thrown;
+    int groups = 1;
+    int soldierLevel = 1;
+};
+
+// The least army that wins; one group fewer loses narrowly; a single group throws the fight. Where no army of
+// that level wins, or a single group does, the groups are a level stronger or weaker.
+Priced Price(EconomyPlayer& player, Kind kind, int soldierLevel)
+{
+    Priced priced{.soldierLevel = soldierLevel};
+    for (int tries = 0; tries < kMaxSoldierLevel && !priced.won.won; ++tries) {
+        priced.thrown = priced.lost = player.Play(kind, 1, priced.soldierLevel);
+        if (priced.thrown.won) {
+            // Where a single group of the least level wins, nothing loses.
+            if (priced.soldierLevel == 1) {
+                priced.won = priced.thrown;
+                priced.lost = priced.thrown = Round{};
+                break;
+            }
+            --priced.soldierLevel;
+            continue;
+        }
+        for (priced.groups = 2; priced.groups <= kBoardSlotCount; ++priced.groups) {
+            const Round round = player.Play(kind, priced.groups, priced.soldierLevel);
+            if (round.won) {
+                priced.won = round;
+                break;
+            }
+            priced.lost = round;
+        }
+        if (!priced.won.won && priced.soldierLevel < kMaxSoldierLevel)
+            ++priced.soldierLevel;
+    }
+    return priced;
+}
+
 void PlayEconomy(const Options& options)
 {
     Log::SetLevel(Log::Level::Error);
@@ -210,36 +250,7 @@ void PlayEconomy(const Options& options)
             fmt::print("{:<8}  not open at this level\n", name);
             continue;
         }
-        // The least army that wins; one group fewer loses narrowly; a single group throws the fight. Where no
-        // army of that level wins, or a single group does, the groups are a level stronger or weaker.
-        int soldierLevel = options.soldierLevel;
-        int groups = 1;
-        Round won;
-        Round lost;
-        Round thrown;
-        for (int tries = 0; tries < kMaxSoldierLevel && !won.won; ++tries) {
-            thrown = lost = player.Play(kind, 1, soldierLevel);
-            if (thrown.won) {
-                // Where a single group of the least level wins, nothing loses.
-                if (soldierLevel == 1) {
-                    won = thrown;
-                    lost = thrown = Round{};
-                    break;
-                }
-                --soldierLevel;
-                continue;
-            }
-            for (groups = 2; groups <= kBoardSlotCount; ++groups) {
-                const Round round = player.Play(kind, groups, soldierLevel);
-                if (round.won) {
-                    won = round;
-                    break;
-                }
-                lost = round;
-            }
-            if (!won.won && soldierLevel < kMaxSoldierLevel)
-                ++soldierLevel;
-        }
+        const auto [won, lost, thrown, groups, soldierLevel] = Price(player, kind, options.soldierLevel);
         fmt::print("{:<8}  won by {:>2} groups of level {}: {}  |  lost narrowly {}, {} enemies left  |  "
                    "thrown {}\n",
                    name, groups, soldierLevel, Shown(won), Shown(lost), lost.enemiesLeft, Shown(thrown));
