@@ -62,6 +62,7 @@ struct Tally {
     double longestFight = 0;
     Samples seconds;
     std::map<int, int> fightsToWin;
+    std::map<int, int> lostAt;
 
     void Add(const PlainPlayer::Fight& fight)
     {
@@ -75,6 +76,8 @@ struct Tally {
         }
 
         defeats += !fight.won;
+        if (!fight.won)
+            ++lostAt[fight.level];
         if (fight.level > kFirstCountedDefeats) {
             ++laterFights;
             laterDefeats += !fight.won;
@@ -96,6 +99,8 @@ struct Tally {
             longestLosingStreak, longestBetweenVictories, sideFights, seconds.Median(), longestFight);
         for (const auto& [level, fightCount] : fightsToWin)
             pairs += fmt::format(" fights_to_{}={}", level, fightCount);
+        for (const auto& [level, lost] : lostAt)
+            pairs += fmt::format(" {}={}", LostAtKey(level), lost);
         return pairs;
     }
 };
@@ -213,7 +218,7 @@ void PlayManySeeds(const Options& options)
         runBySeed[seeds[index]] = ReadFigures(LastLine(outputs[index]));
     }
     fmt::print("seeds {} to {}\n", seeds.front(), seeds.back());
-    PrintSpread(runBySeed);
+    PrintSpread(runBySeed, options.noVideo ? AimsOf::NoVideoPlayer : AimsOf::VideoPlayer, options.lastLevel);
 }
 
 void Declare(CLI::App& command)

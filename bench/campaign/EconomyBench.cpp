@@ -8,6 +8,7 @@
 #include "core/services/IUserDataService.h"
 #include "drive/Player.h"
 #include "engine/base/Log.h"
+#include "home/start/StartupViewModel.h"
 #include "support/TempDir.h"
 
 #include <CLI/CLI.hpp>
@@ -31,10 +32,18 @@ enum class Kind { Campaign, Trial, Arena, Boss };
 constexpr std::array kKinds{std::pair{Kind::Campaign, "campaign"}, std::pair{Kind::Trial, "trial"},
                             std::pair{Kind::Arena, "arena"}, std::pair{Kind::Boss, "boss"}};
 
+/// The first campaign level at which a trial is open.
+constexpr int kFirstTrialLevel = StartupViewModel::kFirstTrialGate + 1;
+
+/// Enough double-coin battles never to run out.
+constexpr int kCardBattles = 9999;
+
 struct Options {
     int level = 139;
     int soldierLevel = 5;
     std::uint64_t seed = 1;
+    bool doubleCoin = false;
+    int coinSpin = 1;
 };
 
 struct Round {
@@ -63,10 +72,18 @@ public:
         m_player.Set("freeSpinLevel", "9999");
         m_player.Set("level", std::to_string(options.level));
         m_player.Home();
-        m_player.Tap("match");
-        m_player.Tap("googleLogin");
-        m_player.Tap("loginConfirm");
-        m_player.Home();
+    }
+
+    /// Whether the campaign level has opened fights of the kind.
+    bool IsOpen(Kind kind) const
+    {
+        switch (kind) {
+        case Kind::Campaign: return true;
+        case Kind::Trial: return m_options.level >= kFirstTrialLevel;
+        case Kind::Arena: return m_options.level >= kArenaLevel;
+        case Kind::Boss: return m_options.level >= kBossChallenges.front().minLevel;
+        }
+        return false;
     }
 
     Round Play(Kind kind, int groups, int soldierLevel)
@@ -76,6 +93,8 @@ public:
         const double start = clock.Time();
         const int coins = m_save.GetUserData().coin;
         Enter(kind);
+        // As if the wheel had landed on coins; its kept bonuses reach the later stages of a trial.
+        m_battle.GetLevelData().jinBiSpin = m_options.coinSpin;
         m_player.Tap("StartWar");
         FightToTheEnd(m_player);
 
@@ -111,6 +130,7 @@ private:
         for (const SoldierDataPtr& group : army)
             m_save.AddMySoldierData(group->type, group->level, group->slot);
         m_save.UpdateSoldierDicAndSave();
+        m_save.SetDoubleCoinRemain(m_options.doubleCoin ? kCardBattles : 0);
         engine.random = Random(m_options.seed);
     }
 
@@ -130,6 +150,7 @@ private:
             m_player.Until("TrialSpin");
             break;
         case Kind::Arena:
+            LogIn();
             m_player.Tap("match");
             m_player.Until("PVPSpin");
             break;
@@ -141,12 +162,23 @@ private:
         }
     }
 
+    // The arena wants an account; the first visit makes one.
+    void LogIn()
+    {
+        if (m_player.Get("bindAccount") == "True")
+            return;
+        m_player.Tap("match");
+        m_player.Tap("googleLogin");
+        m_player.Tap("loginConfirm");
+        m_player.Home();
+    }
+
     /// The strongest boss that the level has opened, counting from 1.
     int OpenBoss() const
     {
         const auto opened = std::ranges::count_if(
             kBossChallenges, [&](const BossChallenge& boss) { return boss.minLevel <= m_options.level; });
-        return static_cast<int>(std::max<std::ptrdiff_t>(opened, 1));
+        return static_cast<int>(opened);
     }
 
     const Options m_options;
@@ -162,40 +194,63 @@ std::string Shown(const Round& round)
                        round.CoinsAMinute());
 }
 
+/// The three rounds of one kind of fight, and the army that won.
+struct Priced {
+    Round won;
+    Round lost;
+    Round thrown;
+    int groups = 1;
+    int soldierLevel = 1;
+};
+
+// The least army that wins; one group fewer loses narrowly; a single group throws the fight. Where no army of
+// that level wins, or a single group does, the groups are a level stronger or weaker.
+Priced Price(EconomyPlayer& player, Kind kind, int soldierLevel)
+{
+    Priced priced{.soldierLevel = soldierLevel};
+    for (int tries = 0; tries < kMaxSoldierLevel && !priced.won.won; ++tries) {
+        priced.thrown = priced.lost = player.Play(kind, 1, priced.soldierLevel);
+        if (priced.thrown.won) {
+            // Where a single group of the least level wins, nothing loses.
+            if (priced.soldierLevel == 1) {
+                priced.won = priced.thrown;
+                priced.lost = priced.thrown = Round{};
+                break;
+            }
+            --priced.soldierLevel;
+            continue;
+        }
+        for (priced.groups = 2; priced.groups <= kBoardSlotCount; ++priced.groups) {
+            const Round round = player.Play(kind, priced.groups, priced.soldierLevel);
+            if (round.won) {
+                priced.won = round;
+                break;
+            }
+            priced.lost = round;
+        }
+        if (!priced.won.won && priced.soldierLevel < kMaxSoldierLevel)
+            ++priced.soldierLevel;
+    }
+    return priced;
+}
+
 void PlayEconomy(const Options& options)
 {
     Log::SetLevel(Log::Level::Error);
     EconomyPlayer player(options);
-    fmt::print("level {}: coins of a fight and its round from the start screen\n", options.level);
-    std::string pairs = fmt::format("level={}", options.level);
+    fmt::print("level {}{}{}: coins of a fight and its round from the start screen\n", options.level,
+               options.doubleCoin ? ", with a double-coin card" : "",
+               options.coinSpin > 1 ? fmt::format(", kills paid {} times by the wheel", options.coinSpin)
+                                    : "");
+    std::string pairs = fmt::format("level={} double_coin={} coin_spin={}", options.level,
+                                    options.doubleCoin ? 1 : 0, options.coinSpin);
     bool victoryPaysMost = true;
     for (const auto& [kind, name] : kKinds) {
-        // The least army that wins; one group fewer loses narrowly; a single group throws the fight. Where no
-        // army of that level wins, or a single group does, the groups are a level stronger or weaker.
-        int soldierLevel = options.soldierLevel;
-        int groups = 1;
-        Round won;
-        Round lost;
-        Round thrown;
-        for (int tries = 0; tries < kMaxSoldierLevel && !won.won; ++tries) {
-            thrown = lost = player.Play(kind, 1, soldierLevel);
-            if (thrown.won) {
-                if (soldierLevel == 1)
-                    break;
-                --soldierLevel;
-                continue;
-            }
-            for (groups = 2; groups <= kBoardSlotCount; ++groups) {
-                const Round round = player.Play(kind, groups, soldierLevel);
-                if (round.won) {
-                    won = round;
-                    break;
-                }
-                lost = round;
-            }
-            if (!won.won && soldierLevel < kMaxSoldierLevel)
-                ++soldierLevel;
+        if (!player.IsOpen(kind)) {
+            fmt::print("{:<8}  not open at this level\n", name);
+            continue;
         }
+        const auto [won, lost, thrown, groups, soldierLevel] = Price(player, kind, options.soldierLevel);
         fmt::print("{:<8}  won by {:>2} groups of level {}: {}  |  lost narrowly {}, {} enemies left  |  "
                    "thrown {}\n",
                    name, groups, soldierLevel, Shown(won), Shown(lost), lost.enemiesLeft, Shown(thrown));
@@ -221,6 +276,10 @@ void Declare(CLI::App& command)
         ->type_name("LEVEL")
         ->check(CLI::Range(1, kMaxSoldierLevel));
     command.add_option("--seed", options->seed, "For the game's dice")->type_name("N");
+    command.add_flag("--double-coin", options->doubleCoin, "Fight every fight with a double-coin card");
+    command.add_option("--coin-spin", options->coinSpin, "The wheel's multiplier of the kill coins")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     command.callback([options] { PlayEconomy(*options); });
 }
 

@@ -103,7 +103,7 @@ using ShippedCampaignTest = EngineTest;
 
 /// A trial lost in its last stage pays four times its kills and the defeat's coins; one won pays its kills,
 /// the victory's coins and the prize. So three armies in a row may hold only so many soldiers.
-TEST_F(ShippedCampaignTest, EveryTrialBeforeLevel270PaysMoreWonThanLostWithOneEnemyLeft)
+TEST_F(ShippedCampaignTest, EveryTrialBeforeLevel300PaysMoreWonThanLostWithOneEnemyLeft)
 {
     GameDataService tables{engine};
     tables.Init();
@@ -112,7 +112,7 @@ TEST_F(ShippedCampaignTest, EveryTrialBeforeLevel270PaysMoreWonThanLostWithOneEn
     ASSERT_EQ(campaign.levelEntries.size(), 270u);
 
     // The start screen opens trial T at campaign level 5 T + 21.
-    constexpr int kLastTrial = (270 - 21) / 5;
+    constexpr int kLastTrial = (300 - 21) / 5;
     for (int trial = 1; trial <= kLastTrial; ++trial) {
         long enemies = 0;
         for (const LevelDatabase::Layout& stage : campaign.LoadTrialLevel(trial))
