@@ -64,12 +64,14 @@ void CheckShownName(const char* field, std::string_view name)
     }
 }
 
-/// As the game shows its flag: two capital letters, or nothing when the device names no country.
-void CheckCountry(std::string_view country)
+/// As the game shows its flag: two capital letters, or nothing. A device may name its country otherwise
+/// (three letters, a number); that is kept as none rather than refused, for the rest of the cloud copy must
+/// not be lost with it.
+std::string ShownCountry(std::string country)
 {
-    if (!country.empty() &&
-        (country.size() != 2 || !std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; })))
-        throw Refusal(HttpStatus::BadRequest, "\"country\" must be a code of two capital letters");
+    const bool flag =
+        country.size() == 2 && std::ranges::all_of(country, [](char c) { return c >= 'A' && c <= 'Z'; });
+    return flag ? country : std::string();
 }
 
 /// A token found good is taken as such without the file for this long.
@@ -409,7 +411,7 @@ std::string Backend::UpdateUser(const Call& call)
         if (const auto name = values.find(shown); name != values.end())
             CheckShownName(shown, name->second);
     if (const auto country = values.find("country"); country != values.end())
-        CheckCountry(country->second);
+        country->second = ShownCountry(std::move(country->second));
     const bool replace = call.fields.Flag("replace");
     const bool refresh = call.fields.Flag("refresh");
 

@@ -588,14 +588,15 @@ TEST_F(BackendTest, ANameShowsAsItIsWritten)
     }
     Ask("createAccount", {{"userName", "Zo\u00eb \u2606 \u0645\u0631\u064a\u0645"}, {"password", "p"}});
 
-    // The country shows as a flag: a code of two capitals, or none.
-    for (const char* country : {"\u202E", "FIN", "fi", "F", "F\u200B"}) {
-        const BackendReply updated =
-            backend.Handle("updateUser", token, Json{{"customData", {{"country", country}}}}.dump());
-        EXPECT_EQ(updated.status, HttpStatus::BadRequest) << country;
+    // The country shows as a flag: a code of two capitals, or none. Any other is kept as none, and the rest
+    // of the copy is taken.
+    for (const char* country : {"\u202E", "FIN", "fi", "F", "F\u200B", "419", "FI", ""}) {
+        const Json updated = Ask(
+            "updateUser", {{"customData", {{"country", country}, {"level", "7"}}}, {"refresh", true}}, token);
+        const bool flag = std::string_view(country) == "FI";
+        EXPECT_EQ(updated["customData"]["country"], flag ? "FI" : "") << country;
+        EXPECT_EQ(updated["customData"]["level"], "7") << country;
     }
-    for (const char* country : {"FI", ""})
-        Ask("updateUser", {{"customData", {{"country", country}}}}, token);
 }
 
 TEST_F(BackendTest, TheServerTakesANameAsTheGameShowsIt)
