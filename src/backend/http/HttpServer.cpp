@@ -31,7 +31,12 @@ using Tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
 using Parser = http::request_parser<http::string_body>;
-using Stream = boost::beast::tcp_stream;
+/// Each connection is carried by one event loop, so its socket and timers name that loop's executor rather
+/// than a type-erased one, which would cost a copy and an indirection at every read, write and wait.
+using LoopExecutor = asio::io_context::executor_type;
+using Socket = asio::basic_stream_socket<Tcp, LoopExecutor>;
+using Stream = boost::beast::basic_stream<Tcp, LoopExecutor, boost::beast::unlimited_rate_policy>;
+using Timer = asio::basic_waitable_timer<Clock, asio::wait_traits<Clock>, LoopExecutor>;
 
 /// The read buffer of a request under way: a request of the game's in one read, most often, and little
 /// held by a crowd of slow ones.
@@ -132,34 +137,39 @@ public:
 
     Verdict Read(std::string_view bytes)
     {
+        // On locals: what is written through a member could be the bytes themselves, so the compiler would
+        // read every member again at every byte.
+        char previous = m_previous;
+        std::size_t lineLength = m_lineLength;
+        bool sawLine = m_sawLine;
+        Verdict verdict = m_verdict;
         for (const char byte : bytes) {
-            if (m_verdict != Verdict::Reading)
-                return m_verdict;
-            if (byte == '\0' || (m_previous == '\r' && byte != '\n') ||
-                (byte == '\n' && m_previous != '\r') || (m_lineLength == 0 && (byte == ' ' || byte == '\t')))
-                m_verdict = Verdict::Malformed;
+            if (verdict != Verdict::Reading)
+                break;
+            if (byte == '\0' || (previous == '\r' && byte != '\n') || (byte == '\n' && previous != '\r') ||
+                (lineLength == 0 && (byte == ' ' || byte == '\t')))
+                verdict = Verdict::Malformed;
             else if (byte == '\n') {
-                if (m_lineLength == 1 && m_sawLine)
-                    m_verdict = Verdict::Ended;
-                m_sawLine = m_sawLine || m_lineLength > 1;
-                m_lineLength = 0;
+                if (lineLength == 1 && sawLine)
+                    verdict = Verdict::Ended;
+                sawLine = sawLine || lineLength > 1;
+                lineLength = 0;
             } else
-                ++m_lineLength;
-            m_previous = byte;
-            ++m_read;
+                ++lineLength;
+            previous = byte;
         }
-        return m_verdict;
+        m_previous = previous;
+        m_lineLength = lineLength;
+        m_sawLine = sawLine;
+        m_verdict = verdict;
+        return verdict;
     }
-
-    /// Of the bytes given, those read.
-    std::size_t ReadCount() const { return m_read; }
 
 private:
     Verdict m_verdict = Verdict::Reading;
     char m_previous = '\n';
     std::size_t m_lineLength = 0;
     bool m_sawLine = false;
-    std::size_t m_read = 0;
 };
 
 class Session;
@@ -319,7 +329,7 @@ using Json = nlohmann::json;
 /// under way; it is only ever touched from the thread of its own context.
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(HttpServer::Impl& server, Tcp::socket socket, std::string address)
+    Session(HttpServer::Impl& server, Socket socket, std::string address)
         : m_server(server), m_stream(std::move(socket)), m_wire(*this), m_timer(m_stream.get_executor()),
           m_address(std::move(address))
     {
@@ -338,7 +348,7 @@ public:
             m_server.Shed();
     }
 
-    asio::any_io_executor Executor() { return m_stream.get_executor(); }
+    LoopExecutor Executor() { return m_stream.get_executor(); }
 
     /// Admitted in the order of arrival, or else told why not.
     void Start(std::optional<std::string_view> refusal)
@@ -352,7 +362,12 @@ public:
             return;
         }
         m_admitted = true;
-        WaitForRequest();
+        // Most clients send their request as soon as they are connected: it is read without waiting on the
+        // socket first.
+        if (m_stream.socket().available(ignored) > 0)
+            BeginRequest();
+        else
+            WaitForRequest();
     }
 
     /// Gives its place up for others, if its request is still arriving: the read under way ends, and is
@@ -429,11 +444,10 @@ private:
             if (!error && generation == self->m_generation && self->m_phase == Phase::Waiting)
                 self->Close();
         });
-        m_stream.socket().async_wait(Tcp::socket::wait_read,
-                                     [self = shared_from_this()](const ErrorCode& error) {
-                                         if (!error && self->m_phase == Phase::Waiting)
-                                             self->BeginRequest();
-                                     });
+        m_stream.socket().async_wait(Socket::wait_read, [self = shared_from_this()](const ErrorCode& error) {
+            if (!error && self->m_phase == Phase::Waiting)
+                self->BeginRequest();
+        });
     }
 
     /// The head must come within its time of the request's first byte.
@@ -784,7 +798,7 @@ private:
     {
         m_phase = Phase::Closing;
         ErrorCode ignored;
-        m_stream.socket().shutdown(Tcp::socket::shutdown_send, ignored);
+        m_stream.socket().shutdown(Socket::shutdown_send, ignored);
         m_stream.expires_after(kDrainTime);
         Drain();
     }
@@ -814,7 +828,7 @@ private:
     Stream m_stream;
     Wire m_wire;
     /// Times the wait for a request, and an answer held back.
-    asio::steady_timer m_timer;
+    Timer m_timer;
     const std::string m_address;
     bool m_admitted = false;
     Phase m_phase = Phase::Waiting;
@@ -893,7 +907,7 @@ std::size_t HttpServer::Impl::ShedSlowest(std::size_t bytes, const Session* self
         freed += std::max<std::size_t>(bytesHeld, 1);
         ++shed;
         shedding += self ? 0 : 1;
-        const asio::any_io_executor executor = session->Executor();
+        const LoopExecutor executor = session->Executor();
         asio::post(executor, [session = std::move(session), forPlace = !self] { session->Shed(forPlace); });
     }
     return shed;
@@ -995,7 +1009,7 @@ void HttpServer::Impl::Trim(const std::stop_token& stop)
 void HttpServer::Impl::Accept()
 {
     asio::io_context& context = *contexts[nextContext++ % contexts.size()];
-    acceptor.async_accept(context, [this](const ErrorCode& error, Tcp::socket socket) {
+    acceptor.async_accept(context, [this](const ErrorCode& error, Socket socket) {
         if (error == asio::error::operation_aborted || !acceptor.is_open())
             return;
         if (error) {
