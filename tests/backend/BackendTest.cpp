@@ -673,6 +673,42 @@ TEST_F(BackendTest, AClientThatNeverReadsHoldsUpNoOne)
     close(silent);
 }
 
+TEST_F(BackendTest, AClientThatReadsLateGetsEveryAnswerWholeAndInTurn)
+{
+    // Eight megabytes of answers, more than the sockets between hold while the client waits: the server
+    // writes what fits, and the rest as the client makes room.
+    const HttpServer server(backend, "127.0.0.1", 0);
+    const std::string token = LoginOutside("ann")["token"];
+    const Json update{{"customData", {{"notes", std::string(200'000, 'n')}}}, {"refresh", true}};
+    const int line = socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 1024;
+    setsockopt(line, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    const sockaddr_in address{
+        AF_INET, htons(static_cast<std::uint16_t>(server.Port())), {htonl(INADDR_LOOPBACK)}, {}};
+    ASSERT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    constexpr int kRequests = 40;
+    std::string requests;
+    for (int i = 0; i < kRequests; ++i)
+        requests += Request("updateUser", update, token);
+    requests += "GET / HTTP/1.1\r\nConnection: close\r\n\r\n";
+    // Sent beside: the requests wait for the answers before them to be read.
+    const std::jthread sender([&] { SendText(line, requests); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    // Read in turn: each answer begins where the one before ended, and says how long it is.
+    const std::string answers = ReadToEnd(line);
+    int whole = 0;
+    for (std::size_t at = 0; at < answers.size(); ++whole) {
+        ASSERT_EQ(answers.compare(at, 17, "HTTP/1.1 200 OK\r\n"), 0) << "answer " << whole;
+        const std::size_t body = answers.find("\r\n\r\n", at) + 4;
+        const std::size_t length = answers.find("Content-Length: ", at);
+        ASSERT_LT(length, body) << "answer " << whole;
+        at = body + std::stoul(answers.substr(length + 16));
+        ASSERT_LE(at, answers.size());
+    }
+    EXPECT_EQ(whole, kRequests + 1);
+}
+
 TEST_F(BackendTest, WhenAllPlacesAreTakenANewcomerTakesTheLongestIdle)
 {
     const HttpServer server(backend, "127.0.0.1", 0, {.connections = 2, .idle = std::chrono::seconds(5)});

@@ -355,6 +355,8 @@ public:
     {
         ErrorCode ignored;
         m_stream.socket().set_option(Tcp::no_delay(true), ignored);
+        // An answer is written at once as far as the socket takes it, and never waits there.
+        m_stream.socket().non_blocking(true, ignored);
         if (refusal) {
             // Closed once told, without reading on: a crowd turned away keeps no descriptors waiting.
             m_linger = false;
@@ -778,18 +780,39 @@ private:
         m_answerWaits = m_continuing;
         if (m_continuing)
             return;
+        // Most answers fit in the socket's room at once: only the rest waits, within its time, for the client
+        // to read.
+        ErrorCode error;
+        const std::size_t sent = m_stream.socket().write_some(asio::buffer(m_answer), error);
+        if (error && error != asio::error::would_block) {
+            Close();
+            return;
+        }
+        if (sent == m_answer.size()) {
+            // The next request may already be here, behind this one: it is begun from the loop, so that a
+            // pipelining client cannot make the stack grow.
+            if (m_buffer.size() > 0)
+                asio::post(Executor(), [self = shared_from_this()] { self->Sent({}); });
+            else
+                Sent({});
+            return;
+        }
         m_stream.expires_after(kLongestWrite);
-        asio::async_write(m_stream, asio::buffer(m_answer),
-                          [self = shared_from_this()](const ErrorCode& error, std::size_t) {
-                              self->m_answer.clear();
-                              self->m_answer.shrink_to_fit();
-                              if (error || (!self->m_keep && !self->m_linger))
-                                  self->Close();
-                              else if (self->m_keep)
-                                  self->WaitForRequest();
-                              else
-                                  self->Linger();
-                          });
+        asio::async_write(
+            m_stream, asio::buffer(m_answer) + sent,
+            [self = shared_from_this()](const ErrorCode& failed, std::size_t) { self->Sent(failed); });
+    }
+
+    void Sent(const ErrorCode& error)
+    {
+        m_answer.clear();
+        m_answer.shrink_to_fit();
+        if (error || (!m_keep && !m_linger))
+            Close();
+        else if (m_keep)
+            WaitForRequest();
+        else
+            Linger();
     }
 
     /// Says it is done, and reads what the client still sends for a while, so that the client reads the
