@@ -65,6 +65,22 @@ protected:
         return line;
     }
 
+    /// A connection whose receive buffer is a kilobyte, set before it connects: what the server writes to it
+    /// soon fills the sockets between.
+    static int ConnectReadingLittle(const HttpServer& server)
+    {
+        const int line = socket(AF_INET, SOCK_STREAM, 0);
+        const int small = 1024;
+        setsockopt(line, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        const sockaddr_in address{
+            AF_INET, htons(static_cast<std::uint16_t>(server.Port())), {htonl(INADDR_LOOPBACK)}, {}};
+        if (connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            close(line);
+            return -1;
+        }
+        return line;
+    }
+
     static void SendText(int line, std::string_view text)
     {
         send(line, text.data(), text.size(), MSG_NOSIGNAL);
@@ -654,12 +670,8 @@ TEST_F(BackendTest, AClientThatNeverReadsHoldsUpNoOne)
 {
     // One event loop: whatever waits for the silent client would keep everybody else waiting.
     const HttpServer server(backend, "127.0.0.1", 0, {.ioThreads = 1});
-    const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    const int small = 1024;
-    setsockopt(silent, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    const sockaddr_in address{
-        AF_INET, htons(static_cast<std::uint16_t>(server.Port())), {htonl(INADDR_LOOPBACK)}, {}};
-    ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const int silent = ConnectReadingLittle(server);
+    ASSERT_GE(silent, 0);
     const timeval patience{.tv_sec = 0, .tv_usec = 100'000};
     setsockopt(silent, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     std::string requests;
@@ -680,12 +692,8 @@ TEST_F(BackendTest, AClientThatReadsLateGetsEveryAnswerWholeAndInTurn)
     const HttpServer server(backend, "127.0.0.1", 0);
     const std::string token = LoginOutside("ann")["token"];
     const Json update{{"customData", {{"notes", std::string(200'000, 'n')}}}, {"refresh", true}};
-    const int line = socket(AF_INET, SOCK_STREAM, 0);
-    const int small = 1024;
-    setsockopt(line, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    const sockaddr_in address{
-        AF_INET, htons(static_cast<std::uint16_t>(server.Port())), {htonl(INADDR_LOOPBACK)}, {}};
-    ASSERT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const int line = ConnectReadingLittle(server);
+    ASSERT_GE(line, 0);
     constexpr int kRequests = 40;
     std::string requests;
     for (int i = 0; i < kRequests; ++i)
